@@ -1,0 +1,57 @@
+#include "engine/Engine.h"
+
+#include "engine/base/Random.h"
+#include "engine/scene/ComponentTypes.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/time/WallClock.h"
+
+namespace engine {
+
+/// Each may use those before it.
+struct Engine::Services {
+    explicit Services(const EngineOptions& options) : random(options.seed), resources(options.contentOverlays) {}
+
+    Random random;
+    GameTime time;
+    WallClock wallClock;
+    ComponentTypes componentTypes;
+    Resources resources;
+
+    Timers timers;
+    Tweens tweens;
+    Routines routines;
+
+    Scene scene;
+    SceneLoader sceneLoader;
+};
+
+Engine::Engine(const EngineOptions& options) : services(std::make_unique<Services>(options)) {}
+
+Engine::~Engine() {
+    services->scene.clear();
+}
+
+void Engine::frame(double seconds, const std::function<void()>& draw) {
+    Services& s = *services;
+    s.time.beginFrame(seconds);
+    s.wallClock.advance(seconds);
+
+    while (s.time.nextStep()) {
+        s.scene.runPhysicsStep();
+    }
+
+    s.scene.runFrame();
+    s.timers.update();
+    s.tweens.update(s.time.delta());
+    s.routines.update();
+    s.scene.runLateFrame();
+
+    if (draw)
+        draw();
+
+    s.routines.endFrame();
+    s.sceneLoader.update();
+    s.scene.endFrame();
+}
+
+}  // namespace engine

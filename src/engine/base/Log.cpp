@@ -1,0 +1,61 @@
+#include "engine/base/Log.h"
+
+#include <atomic>
+#include <mutex>
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Listeners {
+    std::recursive_mutex mutex;  // a listener may log
+    std::vector<Log::Tap*> taps;
+};
+
+/// Never destroyed: a tap held by a static object may outlast every other static.
+Listeners& listeners() {
+    static auto& instance = *new Listeners;
+    return instance;
+}
+
+std::atomic<int> tapCount = 0;
+std::atomic<LogLevel> lowestPrinted = LogLevel::Warning;
+
+}  // namespace
+
+Log::Tap::Tap(Listener listener) : listener(std::move(listener)) {
+    const std::scoped_lock lock(listeners().mutex);
+    listeners().taps.push_back(this);
+    ++tapCount;
+}
+
+Log::Tap::~Tap() {
+    const std::scoped_lock lock(listeners().mutex);
+    std::erase(listeners().taps, this);
+    --tapCount;
+}
+
+void Log::write(LogLevel level, const std::string& line) {
+    constexpr const char* kLabels[] = {"info", "warning", "error", "exception"};
+    const std::scoped_lock lock(listeners().mutex);
+    if (level >= lowestPrinted)
+        std::fprintf(stderr, "%s: %s\n", kLabels[int(level)], line.c_str());
+    const auto& taps = listeners().taps;
+    for (size_t i = 0; i < taps.size(); ++i)
+        taps[i]->listener(level, line);
+}
+
+void Log::printFrom(LogLevel level) {
+    lowestPrinted = level;
+}
+
+bool Log::wanted(LogLevel level) {
+    return level >= lowestPrinted || tapCount > 0;
+}
+
+void Log::print(LogLevel level, fmt::string_view format, fmt::format_args args) {
+    if (wanted(level))
+        write(level, fmt::vformat(format, args));
+}
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+
+#include <fmt/format.h>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error, Exception, Off };
+
+/// The system log. It may be written from any thread, and outlives the engine.
+class Log {
+public:
+    using Listener = std::function<void(LogLevel, const std::string&)>;
+
+    /// Hears every line, on the thread that logged it, for as long as it exists.
+    class Tap {
+    public:
+        explicit Tap(Listener listener);
+        Tap(const Tap&) = delete;
+        Tap& operator=(const Tap&) = delete;
+        ~Tap();
+
+    private:
+        friend Log;
+        Listener listener;
+    };
+
+    static void write(LogLevel level, const std::string& line);
+
+    /// Lines below this level are not printed to standard error. Warning by default.
+    static void printFrom(LogLevel level);
+    /// Whether a line of that level would reach anyone.
+    static bool wanted(LogLevel level);
+
+    template <class... Args>
+    static void info(fmt::format_string<Args...> format, Args&&... args) {
+        print(LogLevel::Info, format, fmt::make_format_args(args...));
+    }
+    template <class... Args>
+    static void warning(fmt::format_string<Args...> format, Args&&... args) {
+        print(LogLevel::Warning, format, fmt::make_format_args(args...));
+    }
+    template <class... Args>
+    static void error(fmt::format_string<Args...> format, Args&&... args) {
+        print(LogLevel::Error, format, fmt::make_format_args(args...));
+    }
+
+private:
+    static void print(LogLevel level, fmt::string_view format, fmt::format_args args);
+};
+
+/// Runs a hook or callback so that an exception ends only that call. False if it threw.
+template <class Function>
+bool guarded(Function&& function) {
+    try {
+        function();
+        return true;
+    } catch (const std::exception& error) {
+        Log::write(LogLevel::Exception, error.what());
+        return false;
+    }
+}
+
+}  // namespace engine
