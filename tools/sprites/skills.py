@@ -37,7 +37,7 @@ def fire_roll():
 
 
 def fire_ball():
-    return [rod(oval(46, 62, 40, 20), GOLD, 3), put(tufka_head(), 40, 50, 0.52), put(flame(), 70, 56, 0.6, 48)]
+    return [rod(oval(46, 60, 38, 22), GOLD, 3), put(tufka_head(), 42, 47, 0.58), put(flame(), 74, 68, 0.48, 52)]
 
 
 def fire_attack():
@@ -191,7 +191,8 @@ def tile(picture, element):
 
 
 def radiant(picture, element):
-    return [glow(50, 50, 50, element.rim), rays(light(element.rim), 50, 12, 0.5), picture]
+    beams = patch(star(50, 50, 50, 32, 12), light(element.rim, 0.2), 0.9)
+    return [glow(50, 50, 50, element.rim), put(beams, scale=0.9, turn=15), beams, picture]
 
 
 def combination(element, count):
