@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
 #include "engine/base/Random.h"
+#include "engine/os/Keyboard.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/time/WallClock.h"
@@ -20,6 +22,8 @@ struct Engine::Services {
     Timers timers;
     Tweens tweens;
     Routines routines;
+    Physics physics;
+    Keyboard keyboard;
 
     Scene scene;
     SceneLoader sceneLoader;
@@ -35,15 +39,18 @@ void Engine::frame(double seconds, const std::function<void()>& draw) {
     Services& s = *services;
     s.time.beginFrame(seconds);
     s.wallClock.advance(seconds);
+    s.keyboard.beginFrame();
 
     while (s.time.nextStep()) {
         s.scene.runPhysicsStep();
+        s.physics.step();
     }
 
     s.scene.runFrame();
     s.timers.update();
     s.tweens.update(s.time.delta());
     s.routines.update();
+    s.physics.holdBodiesAtWalls();
     s.scene.runLateFrame();
 
     if (draw)

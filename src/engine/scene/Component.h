@@ -53,7 +53,7 @@ private:
     friend class Builder;
     friend class Node;
     friend class Scene;
-    friend class Physics;
+    friend class Contacts;
 
     enum Step { kPhysics, kFrame, kLateFrame, kStepCount };
 
