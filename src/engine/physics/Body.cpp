@@ -41,7 +41,7 @@ void Body::refit() {
     if (!collider)
         return;
     collider->body = this;
-    collider->hull.fit(collider->worldShape());
+    collider->hull.fit(collider->worldVolume());
 }
 
 void Body::walk(Vec3 displacement) {

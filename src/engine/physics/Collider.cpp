@@ -12,7 +12,7 @@ void Collider::describe(Fields& fields) {
     fields("trigger", trigger)("center", localCenter);
 }
 
-Shape Collider::worldShape() const {
+Volume Collider::worldVolume() const {
     const Node& owner = node();
     return {kind(), owner.toWorld(localCenter), owner.rotation(), halfSize(glm::abs(owner.scale()))};
 }

@@ -21,7 +21,7 @@ public:
     Vec3 center() const { return localCenter; }
     void setCenter(Vec3 value) { localCenter = value; }
 
-    Shape worldShape() const;
+    Volume worldVolume() const;
 
 private:
     friend class Body;
@@ -30,7 +30,7 @@ private:
     void onEnable() override;
     void onDisable() override;
 
-    virtual Shape::Kind kind() const = 0;
+    virtual Volume::Kind kind() const = 0;
     /// Half the extent in the world, on a node of this (never negative) scale.
     virtual Vec3 halfSize(Vec3 scale) const = 0;
 
@@ -48,7 +48,7 @@ public:
     void setSize(Vec3 value) { localSize = value; }
 
 private:
-    Shape::Kind kind() const override { return Shape::Kind::Box; }
+    Volume::Kind kind() const override { return Volume::Kind::Box; }
     Vec3 halfSize(Vec3 scale) const override;
 
     Vec3 localSize{1};
@@ -63,7 +63,7 @@ public:
     void setRadius(float value) { localRadius = value; }
 
 private:
-    Shape::Kind kind() const override { return Shape::Kind::Sphere; }
+    Volume::Kind kind() const override { return Volume::Kind::Sphere; }
     Vec3 halfSize(Vec3 scale) const override;
 
     float localRadius = 0.5f;
@@ -80,7 +80,7 @@ public:
     void setHeight(float value) { localHeight = value; }
 
 private:
-    Shape::Kind kind() const override { return Shape::Kind::Capsule; }
+    Volume::Kind kind() const override { return Volume::Kind::Capsule; }
     Vec3 halfSize(Vec3 scale) const override;
 
     float localRadius = 0.5f;

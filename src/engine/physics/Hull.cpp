@@ -17,16 +17,16 @@ btVector3 toBullet(Vec3 v) {
     return {v.x, v.y, v.z};
 }
 
-btTransform poseOf(const Shape& shape, Vec3 center) {
-    const Quat& q = shape.rotation;
+btTransform poseOf(const Volume& volume, Vec3 center) {
+    const Quat& q = volume.rotation;
     return btTransform(btQuaternion(q.x, q.y, q.z, q.w), toBullet(center));
 }
 
-std::unique_ptr<btConvexShape> makeConvex(Shape::Kind kind, Vec3 halfSize) {
+std::unique_ptr<btConvexShape> makeConvex(Volume::Kind kind, Vec3 halfSize) {
     const Vec3 half = glm::max(halfSize, kSmallestHalfSize);
-    if (kind == Shape::Kind::Box)
+    if (kind == Volume::Kind::Box)
         return std::make_unique<btBoxShape>(toBullet(half));
-    if (kind == Shape::Kind::Capsule && half.y > half.x)
+    if (kind == Volume::Kind::Capsule && half.y > half.x)
         return std::make_unique<btCapsuleShape>(half.x, 2 * (half.y - half.x));
     return std::make_unique<btSphereShape>(half.x);
 }
@@ -74,29 +74,29 @@ struct DeepestPoint : btCollisionWorld::ContactResultCallback {
 Hull::Hull() = default;
 Hull::~Hull() = default;
 
-void Hull::fit(const Shape& newShape) {
-    const bool resized = !convex || newShape.kind != shape.kind || newShape.halfSize != shape.halfSize;
-    if (!resized && newShape.center == shape.center && newShape.rotation == shape.rotation)
+void Hull::fit(const Volume& newVolume) {
+    const bool resized = !convex || newVolume.kind != volume.kind || newVolume.halfSize != volume.halfSize;
+    if (!resized && newVolume.center == volume.center && newVolume.rotation == volume.rotation)
         return;
-    shape = newShape;
+    volume = newVolume;
     if (resized)
-        convex = makeConvex(shape.kind, shape.halfSize);
+        convex = makeConvex(volume.kind, volume.halfSize);
 
-    const glm::mat3 axes = glm::mat3_cast(shape.rotation);
-    const Vec3& half = shape.halfSize;
-    const Vec3 reach = shape.kind == Shape::Kind::Box
+    const glm::mat3 axes = glm::mat3_cast(volume.rotation);
+    const Vec3& half = volume.halfSize;
+    const Vec3 reach = volume.kind == Volume::Kind::Box
                            ? glm::abs(axes[0]) * half.x + glm::abs(axes[1]) * half.y + glm::abs(axes[2]) * half.z
                            : glm::abs(axes[1]) * (half.y - half.x) + half.x;
-    box = {shape.center - reach, shape.center + reach};
+    box = {volume.center - reach, volume.center + reach};
 }
 
 void Hull::moveBy(Vec3 offset) {
-    shape.center += offset;
+    volume.center += offset;
     box = {box.min + offset, box.max + offset};
 }
 
 int Hull::stridesFor(Vec3 move) const {
-    const float stride = std::max(std::min(shape.halfSize.x, shape.halfSize.z) / 2, kShortestStride);
+    const float stride = std::max(std::min(volume.halfSize.x, volume.halfSize.z) / 2, kShortestStride);
     return 1 + static_cast<int>(glm::length(move) / stride);
 }
 
@@ -108,13 +108,13 @@ std::optional<Hull::Penetration> Hull::groundPenetration(const Hull& other) cons
     if (!box.overlaps(other.box))
         return std::nullopt;
     // With both centres at one height the shortest way out is sideways, however low a wall is.
-    const auto found = penetration(other, {0, other.shape.center.y - shape.center.y, 0});
+    const auto found = penetration(other, {0, other.volume.center.y - volume.center.y, 0});
     if (!found)
         return std::nullopt;
 
     Vec3 way = flat(found->normal);
     if (glm::length(way) < kLeastGroundShare)  // squat shapes, one deep inside the other
-        way = flat(shape.center - other.shape.center);
+        way = flat(volume.center - other.volume.center);
     const float length = glm::length(way);
     return Penetration{length > 0 ? way / length : kRight, found->depth};
 }
@@ -123,9 +123,9 @@ std::optional<Hull::Penetration> Hull::penetration(const Hull& other, Vec3 offse
     PairTester& tester = pairTester();
     // Measured from the other's centre, so that precision does not fall off far from the origin.
     tester.first.setCollisionShape(convex.get());
-    tester.first.setWorldTransform(poseOf(shape, shape.center - other.shape.center + offset));
+    tester.first.setWorldTransform(poseOf(volume, volume.center - other.volume.center + offset));
     tester.second.setCollisionShape(other.convex.get());
-    tester.second.setWorldTransform(poseOf(other.shape, kZero));
+    tester.second.setWorldTransform(poseOf(other.volume, kZero));
     DeepestPoint result(tester.first);
     tester.world.contactPairTest(&tester.first, &tester.second, result);
     return result.deepest;
@@ -139,18 +139,18 @@ std::optional<float> Hull::rayDistance(Vec3 origin, Vec3 unitDirection, float ma
     const btTransform from(btQuaternion::getIdentity(), toBullet(origin));
     const btTransform to(btQuaternion::getIdentity(), toBullet(origin + ray));
     btCollisionWorld::ClosestRayResultCallback result(from.getOrigin(), to.getOrigin());
-    btCollisionWorld::rayTestSingle(from, to, &pairTester().first, convex.get(), poseOf(shape, shape.center), result);
+    btCollisionWorld::rayTestSingle(from, to, &pairTester().first, convex.get(), poseOf(volume, volume.center), result);
     if (!result.hasHit())
         return std::nullopt;
     return result.m_closestHitFraction * maxDistance;
 }
 
 bool Hull::contains(Vec3 point) const {
-    const Vec3 local = glm::abs(glm::conjugate(shape.rotation) * (point - shape.center));
-    if (shape.kind == Shape::Kind::Box)
-        return glm::all(glm::lessThanEqual(local, shape.halfSize));
-    const float beyondCore = std::max(local.y - (shape.halfSize.y - shape.halfSize.x), 0.f);
-    return glm::length(Vec3{local.x, beyondCore, local.z}) <= shape.halfSize.x;
+    const Vec3 local = glm::abs(glm::conjugate(volume.rotation) * (point - volume.center));
+    if (volume.kind == Volume::Kind::Box)
+        return glm::all(glm::lessThanEqual(local, volume.halfSize));
+    const float beyondCore = std::max(local.y - (volume.halfSize.y - volume.halfSize.x), 0.f);
+    return glm::length(Vec3{local.x, beyondCore, local.z}) <= volume.halfSize.x;
 }
 
 }  // namespace engine

@@ -3,7 +3,7 @@
 #include <memory>
 #include <optional>
 
-#include "engine/physics/Shape.h"
+#include "engine/physics/Volume.h"
 
 class btConvexShape;
 
@@ -21,7 +21,7 @@ public:
     Hull();
     ~Hull();
 
-    void fit(const Shape& newShape);
+    void fit(const Volume& newVolume);
     void moveBy(Vec3 offset);
 
     const Bounds& bounds() const { return box; }
@@ -39,7 +39,7 @@ private:
     std::optional<Penetration> penetration(const Hull& other, Vec3 offset) const;
     bool contains(Vec3 point) const;
 
-    Shape shape;
+    Volume volume;
     Bounds box;
     std::unique_ptr<btConvexShape> convex;
 };

@@ -69,7 +69,7 @@ void Physics::refit() {
     for (Collider* collider : colliders) {
         if (collider->body)
             continue;
-        collider->hull.fit(collider->worldShape());
+        collider->hull.fit(collider->worldVolume());
         if (!collider->isTrigger())
             walls.push_back(collider);
     }

@@ -5,7 +5,7 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Service.h"
 #include "engine/physics/Contacts.h"
-#include "engine/physics/Shape.h"
+#include "engine/physics/Volume.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// A collider's volume as it lies in the world.
-struct Shape {
+struct Volume {
     enum class Kind { Box, Capsule, Sphere };
 
     Kind kind = Kind::Sphere;
