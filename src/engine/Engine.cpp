@@ -3,6 +3,9 @@
 #include "engine/base/Random.h"
 #include "engine/os/Keyboard.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Stage.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/time/WallClock.h"
@@ -25,11 +28,16 @@ struct Engine::Services {
     Physics physics;
     Keyboard keyboard;
 
+    Stage stage;
+    Renderer renderer;
+
     Scene scene;
     SceneLoader sceneLoader;
 };
 
-Engine::Engine(const EngineOptions& options) : services(std::make_unique<Services>(options)) {}
+Engine::Engine(const EngineOptions& options) : services(std::make_unique<Services>(options)) {
+    addRenderComponents(services->componentTypes);
+}
 
 Engine::~Engine() {
     services->scene.clear();
