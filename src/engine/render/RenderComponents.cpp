@@ -5,14 +5,14 @@
 #include "engine/render/PostProfile.h"
 #include "engine/render/shapes/GroundShape.h"
 #include "engine/render/shapes/Model.h"
-#include "engine/render/shapes/Picture.h"
+#include "engine/render/shapes/Quad.h"
 #include "engine/render/shapes/Shape.h"
 #include "engine/scene/ComponentTypes.h"
 
 namespace engine {
 
 void addRenderComponents(ComponentTypes& types) {
-    types.add<Camera, Light, PostVolume, Model, Shape, GroundShape, Picture>();
+    types.add<Camera, Light, PostVolume, Model, Shape, GroundShape, Quad>();
 }
 
 }  // namespace engine

@@ -31,7 +31,7 @@ void GroundShape::draw(DrawList& list) {
     const Mat4 transform = glm::scale(node().drawMatrix(), {fill, 1, bar ? 1 : fill});
     const Vec3 normal = normalized(glm::cross(Vec3(transform[2]), Vec3(transform[0])));
     const Sphere bounds = Sphere{Vec3(0), bar ? glm::length(*bar) : radius}.transformed(transform);
-    if (normal == Vec3(0) || angle <= 0 || !list.sees(bounds.centre, bounds.radius))
+    if (normal == kZero || angle <= 0 || !list.sees(bounds.centre, bounds.radius))
         return;
     const std::vector<Rung> figure = rungs(transform);
     drawFill(list, figure);

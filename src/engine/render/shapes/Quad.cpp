@@ -1,4 +1,4 @@
-#include "engine/render/shapes/Picture.h"
+#include "engine/render/shapes/Quad.h"
 
 #include "engine/content/Fields.h"
 #include "engine/render/DrawList.h"
@@ -6,16 +6,16 @@
 
 namespace engine {
 
-constexpr auto enumNames(Picture::Facing) {
+constexpr auto enumNames(Quad::Facing) {
     return std::array{"camera", "up", "node"};
 }
 
-void Picture::describe(Fields& fields) {
+void Quad::describe(Fields& fields) {
     Visual::describe(fields);
     fields("size", size)("pivot", pivot)("facing", facing);
 }
 
-void Picture::draw(DrawList& list) {
+void Quad::draw(DrawList& list) {
     const Mat4 transform = node().drawMatrix();
     const Vec3 origin(transform[3]);
     Vec3 across = Vec3(transform[0]) * size.x, up = Vec3(transform[facing == Facing::Up ? 2 : 1]) * size.y;

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// An unlit rectangle in the world that shows its material's "_MainTex" in its "_Color": a dropped item, a glow.
-class Picture : public Visual {
+class Quad : public Visual {
 public:
     enum class Facing {
         Camera,  ///< A billboard.
