@@ -1,6 +1,8 @@
 #include "engine/Engine.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
+#include "engine/java/Host.h"
 #include "engine/os/Keyboard.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderComponents.h"
@@ -8,6 +10,7 @@
 #include "engine/render/Stage.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/storage/Storage.h"
 #include "engine/time/WallClock.h"
 
 namespace engine {
@@ -21,6 +24,9 @@ struct Engine::Services {
     WallClock wallClock;
     ComponentTypes componentTypes;
     Resources resources;
+    Storage storage;
+    Audio audio;
+    Host host;
 
     Timers timers;
     Tweens tweens;
@@ -48,6 +54,8 @@ void Engine::frame(double seconds, const std::function<void()>& draw) {
     s.time.beginFrame(seconds);
     s.wallClock.advance(seconds);
     s.keyboard.beginFrame();
+    s.audio.advance(s.time.realDelta());
+    s.host.deliverCallbacks();
 
     while (s.time.nextStep()) {
         s.scene.runPhysicsStep();
@@ -67,6 +75,7 @@ void Engine::frame(double seconds, const std::function<void()>& draw) {
     s.routines.endFrame();
     s.sceneLoader.update();
     s.scene.endFrame();
+    s.storage.commit();
 }
 
 }  // namespace engine

@@ -1,0 +1,15 @@
+# The JNI host is built where a Java development kit is found. Only its headers are used: the game does not link to Java.
+option(TUFKA_REQUIRE_JNI "Fail if the JNI host cannot be built" OFF)
+if(TUFKA_REQUIRE_JNI)
+    set(java_need REQUIRED)
+endif()
+find_package(Java 11 QUIET ${java_need} COMPONENTS Development)
+find_package(JNI QUIET ${java_need} COMPONENTS JVM)
+
+if(Java_FOUND AND JNI_FOUND)
+    set(TUFKA_JNI ON)
+    include(UseJava)
+    set(CMAKE_JAVA_COMPILE_FLAGS --release 11 -encoding UTF-8)
+else()
+    message(STATUS "No Java development kit: building without the JNI host")
+endif()

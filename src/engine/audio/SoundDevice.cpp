@@ -1,0 +1,67 @@
+#include "engine/audio/SoundDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+namespace {
+
+/// The rate that the build renders at, so that no clip has to be resampled when it is first played.
+constexpr int kSampleRate = 44100;
+constexpr int kBufferSamples = 1024;
+constexpr int kStereo = 2;
+constexpr int kEndless = -1;
+
+}  // namespace
+
+std::unique_ptr<SoundDevice> SoundDevice::open(int channels) {
+    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, 0) == 0) {
+        Mix_AllocateChannels(channels);
+        return std::unique_ptr<SoundDevice>(new SoundDevice);
+    }
+    Log::info("no sound: {}", SDL_GetError());
+    if (hasDriver)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+}
+
+SoundDevice::~SoundDevice() {
+    for (const auto& [clip, chunk] : samples)
+        Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SoundDevice::play(int channel, const AudioClip& clip, bool loop, float gain) {
+    stop(channel);
+    setGain(channel, gain);
+    if (Mix_Chunk* chunk = samplesOf(clip))
+        Mix_PlayChannel(channel, chunk, loop ? kEndless : 0);
+}
+
+void SoundDevice::stop(int channel) {
+    Mix_HaltChannel(channel);
+}
+
+void SoundDevice::setPaused(int channel, bool paused) {
+    paused ? Mix_Pause(channel) : Mix_Resume(channel);
+}
+
+void SoundDevice::setGain(int channel, float gain) {
+    Mix_Volume(channel, int(std::lround(gain * MIX_MAX_VOLUME)));
+}
+
+Mix_Chunk* SoundDevice::samplesOf(const AudioClip& clip) {
+    const auto [entry, isNew] = samples.try_emplace(&clip);
+    if (isNew) {
+        entry->second = Mix_LoadWAV(clip.location().c_str());
+        if (!entry->second)
+            Log::error("{}: {}", clip.location(), Mix_GetError());
+    }
+    return entry->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+#include <memory>
+
+struct Mix_Chunk;
+
+namespace engine {
+
+class AudioClip;
+
+/// The machine's loudspeaker, as a row of numbered channels that SDL2_mixer mixes on a thread of its own.
+class SoundDevice {
+public:
+    /// Gives nothing on a machine without sound.
+    static std::unique_ptr<SoundDevice> open(int channels);
+    ~SoundDevice();
+
+    void play(int channel, const AudioClip& clip, bool loop, float gain);
+    void stop(int channel);
+    void setPaused(int channel, bool paused);
+    void setGain(int channel, float gain);
+
+private:
+    SoundDevice() = default;
+    /// Decodes the clip on its first use; null if that fails.
+    Mix_Chunk* samplesOf(const AudioClip& clip);
+
+    std::map<const AudioClip*, Mix_Chunk*> samples;
+};
+
+}  // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/storage/Storage.h"
+
+#include <cstdlib>
+
+#include "engine/storage/ProfileFolder.h"
+
+namespace engine {
+
+/// The folder, and the work that is owed to it. Any of that can fail; it then stays owed.
+struct Storage::Disk {
+    explicit Disk(const std::string& path) : folder(path), lastGood(folder.readLastGood()) {}
+
+    ProfileFolder folder;
+    /// The copy from before this start: whether this start is a good one shows only as values are loaded.
+    ProfileRows lastGood;
+
+    bool mustSetAside = false;
+    bool mustReplace = false;
+    std::optional<ProfileRows> nextGoodCopy;
+
+    bool failing = false;
+    int framesToWait = 0;
+};
+
+Storage::Storage() = default;
+
+Storage::~Storage() {
+    if (!disk)
+        return;
+    tryToWrite();
+    if (disk->failing)
+        Log::warning("the latest progress could not be saved");
+}
+
+std::string Storage::defaultFolder(const std::string& name) {
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return fmt::format("{}/{}", data, name);
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return fmt::format("{}/.local/share/{}", home, name);
+    throw StorageError("there is no place for the profile: neither XDG_DATA_HOME nor HOME is set");
+}
+
+void Storage::open(const std::string& folder) {
+    disk = std::make_unique<Disk>(folder);
+    try {
+        loadProfile();
+    } catch (const DamagedFileError& fault) {
+        disk->mustSetAside = true;
+        restoreProfile(fault.what());
+    } catch (const StorageError&) {
+        disk.reset();  // what could not be read must not be written over
+        throw;
+    }
+    tryToWrite();
+}
+
+void Storage::loadProfile() {
+    if (!disk->folder.hasProfile()) {
+        disk->mustReplace = true;
+        if (!disk->lastGood.empty())
+            restoreProfile("the profile is missing");
+        return;
+    }
+    ProfileRows profile = disk->folder.read();
+    if (profile != disk->lastGood)
+        disk->nextGoodCopy = profile;
+    saves.rows = std::move(profile.save);
+    preferences.rows = std::move(profile.preferences);
+}
+
+void Storage::restoreProfile(const std::string& fault) {
+    saves.rows = disk->lastGood.save;
+    preferences.rows = disk->lastGood.preferences;
+    disk->mustReplace = true;
+    notify(disk->lastGood.empty() ? StorageNotice::Lost : StorageNotice::Restored, fault);
+}
+
+void Storage::recover(ValueTable& table, const std::string& key, const std::string& fault) {
+    const std::string rejected = std::move(table.rows.extract(key).mapped());
+    if (disk) {
+        const Rows& good = &table == &saves ? disk->lastGood.save : disk->lastGood.preferences;
+        if (const auto copy = good.find(key); copy != good.end() && copy->second != rejected)
+            table.rows.insert(*copy);
+        disk->mustSetAside = disk->mustReplace = true;
+        disk->nextGoodCopy = disk->lastGood;  // the one made at this start holds the fault
+    }
+    notify(table.contains(key) ? StorageNotice::Restored : StorageNotice::Lost, "saved value " + fault);
+}
+
+void Storage::commit() {
+    if (disk && --disk->framesToWait <= 0)
+        tryToWrite();
+}
+
+void Storage::tryToWrite() {
+    try {
+        write();
+        disk->failing = false;
+    } catch (const StorageError& fault) {
+        if (!std::exchange(disk->failing, true))
+            notify(StorageNotice::WriteFailed, fault.what());
+    }
+    disk->framesToWait = disk->failing ? kFramesBetweenRetries : 0;
+}
+
+void Storage::write() {
+    if (disk->mustSetAside)
+        disk->folder.setAside();
+    disk->mustSetAside = false;
+
+    if (disk->mustReplace)
+        disk->folder.replace({saves.rows, preferences.rows});
+    else if (!saves.changedKeys.empty() || !preferences.changedKeys.empty())
+        disk->folder.update({saves.changedRows(), preferences.changedRows()});
+    disk->mustReplace = false;
+    saves.changedKeys.clear();
+    preferences.changedKeys.clear();
+
+    if (disk->nextGoodCopy)
+        disk->folder.replaceLastGood(*disk->nextGoodCopy);
+    disk->nextGoodCopy.reset();
+}
+
+void Storage::notify(StorageNotice notice, const std::string& detail) {
+    constexpr const char* kOutcomes[] = {
+        "the last good copy takes its place",
+        "it is set aside, and there is no good copy to take its place",
+        "progress cannot be saved for now, and is kept until it can",
+    };
+    Log::warning("{}; {}", detail, kOutcomes[int(notice)]);
+    if (std::ranges::find(notices, notice) == notices.end())
+        notices.push_back(notice);
+}
+
+std::optional<StorageNotice> Storage::takeNotice() {
+    if (notices.empty())
+        return std::nullopt;
+    const StorageNotice oldest = notices.front();
+    notices.pop_front();
+    return oldest;
+}
+
+}  // namespace engine

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/Service.h"
+#include "engine/storage/SaveStore.h"
+
+namespace engine {
+
+/// Something that happened to the profile and that the player has to be told.
+enum class StorageNotice {
+    Restored,     ///< Damaged data was set aside; the last good copy took its place.
+    Lost,         ///< Damaged data was set aside, and there was no good copy of it.
+    WriteFailed,  ///< Saves are only in memory for now; writing them is tried again and again.
+};
+
+/// Keeps the save store and the preferences on disk. Until a folder is opened they live in memory alone.
+class Storage : public Service<Storage> {
+public:
+    /// After a failed write, this many calls of `commit` pass before the next try.
+    static constexpr int kFramesBetweenRetries = 60;
+
+    Storage();
+    /// Makes a last try at writing what is not on disk yet.
+    ~Storage();
+
+    /// `$XDG_DATA_HOME/name`, or `~/.local/share/name`.
+    static std::string defaultFolder(const std::string& name);
+
+    /// Loads the profile in `folder`, before the first scene. Throws `StorageError` if the folder cannot be made, the
+    /// profile cannot be read for another reason than damage, or another instance of the game is using it.
+    void open(const std::string& folder);
+    /// Writes everything saved since the last commit as one transaction. The engine does this at the end of each frame.
+    void commit();
+
+    /// The oldest notice that has not been taken yet. Its details are in the log.
+    std::optional<StorageNotice> takeNotice();
+
+private:
+    friend class ValueTable;
+    struct Disk;
+
+    void loadProfile();
+    void restoreProfile(const std::string& fault);
+    /// Replaces a value of the wrong shape by its last good copy, or removes it.
+    void recover(ValueTable& table, const std::string& key, const std::string& fault);
+    void write();
+    void tryToWrite();
+    void notify(StorageNotice notice, const std::string& detail);
+
+    SaveStore saves;
+    Preferences preferences;
+    std::unique_ptr<Disk> disk;
+    std::deque<StorageNotice> notices;
+};
+
+}  // namespace engine
