@@ -49,7 +49,8 @@ protected:
         methods[std::move(name)] = [self = static_cast<Self*>(this), method](const HostArguments& arguments) {
             [&]<std::size_t... Index>(std::index_sequence<Index...>) {
                 (self->*method)(argument<std::decay_t<Parameters>>(arguments, Index)...);
-            }(std::index_sequence_for<Parameters...>{});
+            }
+            (std::index_sequence_for<Parameters...>{});
         };
     }
 

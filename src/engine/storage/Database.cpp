@@ -1,9 +1,9 @@
 #include "engine/storage/Database.h"
 
+#include <filesystem>
+
 #include <fmt/format.h>
 #include <sqlite3.h>
-
-#include <filesystem>
 
 #include "engine/storage/StorageError.h"
 
@@ -15,7 +15,8 @@ namespace {
 std::string inspectionUri(const std::string& path) {
     std::string uri = "file://";
     for (char letter : std::filesystem::absolute(path).string())
-        uri += letter == '%' || letter == '?' || letter == '#' ? fmt::format("%{:02X}", letter) : std::string(1, letter);
+        uri +=
+            letter == '%' || letter == '?' || letter == '#' ? fmt::format("%{:02X}", letter) : std::string(1, letter);
     const bool hasLog = std::filesystem::exists(path + "-wal");
     return uri + (hasLog ? "?vfs=unix-none" : "?immutable=1");
 }
@@ -27,7 +28,8 @@ std::string_view column(sqlite3_stmt* statement, int index) {
 
 }  // namespace
 
-Database::Database(std::string filePath, Access access) : path(std::move(filePath)), connection(nullptr, sqlite3_close) {
+Database::Database(std::string filePath, Access access)
+    : path(std::move(filePath)), connection(nullptr, sqlite3_close) {
     const bool inspecting = access == Access::Inspect;
     const int flags = inspecting ? SQLITE_OPEN_READONLY | SQLITE_OPEN_URI
                                  : SQLITE_OPEN_READWRITE | (access == Access::Create ? SQLITE_OPEN_CREATE : 0);
@@ -68,8 +70,7 @@ void Database::fail() const {
         case SQLITE_NOTADB:
         case SQLITE_ERROR:  // a table or a column is missing
             throw DamagedFileError(message);
-        default:
-            throw StorageError(message);
+        default: throw StorageError(message);
     }
 }
 

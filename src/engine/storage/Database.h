@@ -10,7 +10,8 @@ struct sqlite3;
 
 namespace engine {
 
-/// One SQLite connection. Failures are thrown as `StorageError`, or as `DamagedFileError` when the contents are at fault.
+/// One SQLite connection. Failures are thrown as `StorageError`, or as `DamagedFileError` when the contents are at
+/// fault.
 class Database {
 public:
     enum class Access {

@@ -2,10 +2,9 @@
 
 #include <fcntl.h>
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 #include <sys/file.h>
 #include <unistd.h>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/storage/StorageError.h"
 
@@ -63,8 +62,9 @@ ProfileRows readFile(const fs::path& file) {
             throw DamagedFileError(fmt::format("{}: database disk image is malformed", file.string()));
     });
     ProfileRows rows{readTable(database, file, "save"), {}};
-    database.run("SELECT name FROM sqlite_schema WHERE name = 'preferences'", {},
-                 [&](std::string_view, std::string_view) { rows.preferences = readTable(database, file, "preferences"); });
+    database.run(
+        "SELECT name FROM sqlite_schema WHERE name = 'preferences'", {},
+        [&](std::string_view, std::string_view) { rows.preferences = readTable(database, file, "preferences"); });
     return rows;
 }
 
@@ -165,7 +165,8 @@ void ProfileFolder::setAside() {
         if (!isThere(withSuffix(profile, suffix)))
             continue;
         std::error_code error;
-        fs::copy_file(withSuffix(profile, suffix), withSuffix(aside, suffix), fs::copy_options::overwrite_existing, error);
+        fs::copy_file(withSuffix(profile, suffix), withSuffix(aside, suffix), fs::copy_options::overwrite_existing,
+                      error);
         if (error) {
             std::error_code ignored;
             fs::remove(withSuffix(aside, suffix), ignored);  // or each retry on a full disk would leave a stump

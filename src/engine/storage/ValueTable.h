@@ -15,8 +15,8 @@ namespace engine {
 /// JSON texts by key.
 using Rows = std::map<std::string, std::string, std::less<>>;
 
-/// Values by key, of any type that `Fields` can transfer. A save takes a snapshot and is visible at once; a load gives a
-/// fresh copy. Neither touches the disk: `Storage` writes what has changed at the end of the frame.
+/// Values by key, of any type that `Fields` can transfer. A save takes a snapshot and is visible at once; a load gives
+/// a fresh copy. Neither touches the disk: `Storage` writes what has changed at the end of the frame.
 class ValueTable {
 public:
     template <class T>
@@ -25,8 +25,8 @@ public:
     }
     void save(std::string_view key, const char* text) { save(key, std::string(text)); }
 
-    /// Nothing if the key is missing. Fields that the stored record lacks have their defaults. A value of the wrong shape
-    /// is set aside for its last good copy, and counts as missing if there is none.
+    /// Nothing if the key is missing. Fields that the stored record lacks have their defaults. A value of the wrong
+    /// shape is set aside for its last good copy, and counts as missing if there is none.
     template <class T>
     std::optional<T> find(std::string_view key) {
         while (const std::string* stored = text(key)) {

@@ -35,7 +35,8 @@ void JavaScope::check() const {
         return;
     jthrowable thrown = env->ExceptionOccurred();
     env->ExceptionClear();
-    throw HostError(toText(checked(env->CallObjectMethod(thrown, findMethod(thrown, "toString", "()Ljava/lang/String;")))));
+    throw HostError(
+        toText(checked(env->CallObjectMethod(thrown, findMethod(thrown, "toString", "()Ljava/lang/String;")))));
 }
 
 jclass JavaScope::findClass(std::string name) const {

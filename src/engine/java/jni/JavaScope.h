@@ -1,8 +1,8 @@
 #pragma once
 
-#include <jni.h>
-
 #include <string>
+
+#include <jni.h>
 
 #include "engine/java/HostCallback.h"
 

@@ -1,9 +1,9 @@
 #include "engine/java/JniHost.h"
 
-#include <dlfcn.h>
-
 #include <array>
 #include <unordered_map>
+
+#include <dlfcn.h>
 
 #include "engine/java/jni/JavaScope.h"
 
@@ -96,7 +96,8 @@ std::string signatureOf(const HostCall& call) {
 jobject makeProxy(const JavaScope& java, const Callback& callback) {
     jclass listener = java.findClass(callback->javaInterface());
     jclass proxies = java.findClass(kProxyClass);
-    jmethodID create = java.checked(java->GetStaticMethodID(proxies, "create", "(Ljava/lang/Class;J)Ljava/lang/Object;"));
+    jmethodID create =
+        java.checked(java->GetStaticMethodID(proxies, "create", "(Ljava/lang/Class;J)Ljava/lang/Object;"));
     return java.checked(java->CallStaticObjectMethod(proxies, create, listener, LentCallbacks::get().lend(callback)));
 }
 
@@ -126,7 +127,8 @@ class JniHost final : public HostConnection {
 public:
     explicit JniHost(JavaVM& machine) : machine(machine) {
         const auto native = [](const char* name, const char* signature, auto* function) {
-            return JNINativeMethod{const_cast<char*>(name), const_cast<char*>(signature), reinterpret_cast<void*>(function)};
+            return JNINativeMethod{const_cast<char*>(name), const_cast<char*>(signature),
+                                   reinterpret_cast<void*>(function)};
         };
         const std::array natives{native("post", "(JLjava/lang/String;[Ljava/lang/Object;)V", postFromJava),
                                  native("release", "(J)V", releaseFromJava)};
@@ -154,7 +156,9 @@ public:
                 [&](std::int32_t) -> HostValue { return std::int32_t{run(&JNIEnv::CallIntMethodA)}; },
                 [&](std::int64_t) -> HostValue { return std::int64_t{run(&JNIEnv::CallLongMethodA)}; },
                 [&](float) -> HostValue { return run(&JNIEnv::CallFloatMethodA); },
-                [&](const std::string&) -> HostValue { return java.toText(java.checked(run(&JNIEnv::CallObjectMethodA))); },
+                [&](const std::string&) -> HostValue {
+                    return java.toText(java.checked(run(&JNIEnv::CallObjectMethodA)));
+                },
                 [](const Callback&) -> HostValue { throw HostError("the host cannot return a callback object"); },
             },
             call.result));
@@ -168,7 +172,8 @@ private:
 
 std::unique_ptr<HostConnection> findJniHost() {
     // Looked up, not linked: the game must start on a machine that has no Java.
-    auto* createdMachines = reinterpret_cast<decltype(&JNI_GetCreatedJavaVMs)>(dlsym(RTLD_DEFAULT, "JNI_GetCreatedJavaVMs"));
+    auto* createdMachines =
+        reinterpret_cast<decltype(&JNI_GetCreatedJavaVMs)>(dlsym(RTLD_DEFAULT, "JNI_GetCreatedJavaVMs"));
     JavaVM* machine = nullptr;
     jsize count = 0;
     if (!createdMachines || createdMachines(&machine, 1, &count) != JNI_OK || count == 0)
