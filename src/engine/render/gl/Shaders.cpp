@@ -54,7 +54,7 @@ void main() {
 #ifdef FLOOR
     uv = (position.xz - pattern.xy) * pattern.zw;
     shaded = vec4(graded(fogColor), fog);
-    lit.rgb = color.rgb * mix(shade, lightColor, smoothstep(0.0, 0.5, lit.a));
+    lit.rgb = color.rgb * mix(mix(shade, lightColor, smoothstep(0.0, 0.5, lit.a)), vec3(1.0), glow);
 #endif
 }
 )";

@@ -166,11 +166,11 @@ Mesh box(Vec3 size, float round, int sides) {
     const auto angle = [&](int index) { return (float(index / piece) + float(index % piece) / float(steps)) / 4; };
     Mesh mesh;
     addSheet(mesh, 2 * piece + 2, 4 * piece + 1, [&](int row, int column) {
-        const int ring = std::clamp(row - 1, 0, 2 * piece - 1), quarter = column / piece % 4;
+        // The first and last rows gather in one corner, which closes the lids.
+        const int ring = std::clamp(row - 1, 0, 2 * piece - 1), quarter = row == ring + 1 ? column / piece % 4 : 0;
         const Vec2 up = direction(kTurn * (angle(ring) - 0.25f)), around = direction(kTurn * angle(column));
         const Vec3 normal(up.x * around.x, up.y, up.x * around.y);
-        const float reach = row == ring + 1 ? 1 : 0;  // The first and last rows close the lids.
-        const Vec3 corner(quarter % 3 == 0 ? reach : -reach, ring < piece ? -1 : 1, quarter < 2 ? reach : -reach);
+        const Vec3 corner(quarter % 3 == 0 ? 1 : -1, ring < piece ? -1 : 1, quarter < 2 ? 1 : -1);
         return SolidVertex{corner * inner + normal * radius, normal, {}};
     });
     return mesh;
