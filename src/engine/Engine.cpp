@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include "engine/audio/Audio.h"
+#include "engine/anim/AnimComponents.h"
 #include "engine/base/Random.h"
 #include "engine/java/Host.h"
 #include "engine/os/Keyboard.h"
@@ -43,6 +44,7 @@ struct Engine::Services {
 
 Engine::Engine(const EngineOptions& options) : services(std::make_unique<Services>(options)) {
     addRenderComponents(services->componentTypes);
+    addAnimComponents(services->componentTypes);
 }
 
 Engine::~Engine() {
