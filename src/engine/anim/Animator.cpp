@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include "engine/anim/ClipSet.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -65,6 +66,10 @@ void Animator::resetTrigger(std::string_view trigger) {
     const auto entry = clips->triggers.find(trigger);
     if (entry != clips->triggers.end() && entry->second == triggered->name)
         triggered = nullptr;
+}
+
+void Animator::onCreate() {
+    Renderer::get().beforeDrawing.connect(this, &Animator::pose);
 }
 
 void Animator::onLateFrame() {

@@ -48,6 +48,7 @@ private:
         Pose rest;
     };
 
+    void onCreate() override;
     void onDisable() override { rewind(); }
     void onLateFrame() override;
 

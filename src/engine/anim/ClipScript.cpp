@@ -4,9 +4,8 @@
 
 namespace engine {
 
-std::span<const char* const> enumNames(Clip::Approach) {
-    static constexpr const char* kNames[] = {"smooth", "linear", "in", "out"};
-    return kNames;
+constexpr auto enumNames(Clip::Approach) {
+    return std::array{"smooth", "linear", "in", "out"};
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "engine/base/Math.h"
@@ -20,6 +21,10 @@ struct Vertex {
 inline constexpr std::uint16_t kQuadIndices[] = {0, 1, 2, 0, 2, 3};
 
 enum class Blend { Alpha, Additive };
+
+constexpr auto enumNames(Blend) {
+    return std::array{"alpha", "additive"};
+}
 
 /// How unlit triangles are filled. Neighbours with the same texture and effects share a draw call.
 struct Paint {

@@ -62,6 +62,7 @@ const gl::Target& Renderer::drawFrame(PixelSize size, bool alwaysSmooth) {
         ensureGlContext();
         passes = std::make_unique<Passes>();
     }
+    beforeDrawing.emit();
     auto& [device, world, screen] = *passes;
     // Multisampling is all but free on a GPU, and doubles the cost of a frame without one.
     const int samples = alwaysSmooth || !device.isSoftware() ? kSmoothSamples : 0;

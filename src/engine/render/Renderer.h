@@ -5,6 +5,7 @@
 
 #include "engine/base/Math.h"
 #include "engine/base/Service.h"
+#include "engine/base/Signal.h"
 #include "engine/render/Bitmap.h"
 
 namespace engine {
@@ -33,6 +34,9 @@ public:
 
     /// The point of the screen under a pixel of a letterboxed window, counted from the window's top left corner.
     static Vec2 windowToScreen(Vec2 pixel, PixelSize window);
+
+    /// The moment for work that only matters to a frame that is seen, such as posing bones.
+    Signal<> beforeDrawing;
 
 private:
     struct Passes;
