@@ -1,10 +1,11 @@
 #include "engine/Engine.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/anim/AnimComponents.h"
+#include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
 #include "engine/java/Host.h"
 #include "engine/os/Keyboard.h"
+#include "engine/os/Platform.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/Renderer.h"
@@ -34,6 +35,7 @@ struct Engine::Services {
     Routines routines;
     Physics physics;
     Keyboard keyboard;
+    Platform platform;
 
     Stage stage;
     Renderer renderer;

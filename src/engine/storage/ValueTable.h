@@ -24,6 +24,8 @@ public:
         put(key, toJson(value));
     }
     void save(std::string_view key, const char* text) { save(key, std::string(text)); }
+    /// For a value that is already written as JSON.
+    void saveJson(std::string_view key, std::string json) { put(key, std::move(json)); }
 
     /// Nothing if the key is missing. Fields that the stored record lacks have their defaults. A value of the wrong
     /// shape is set aside for its last good copy, and counts as missing if there is none.
