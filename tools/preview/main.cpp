@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/Engine.h"
+#include "engine/anim/Animator.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
 #include "engine/render/PostProfile.h"
@@ -25,7 +26,9 @@ struct Options {
     std::array<int, 2> size{540, 960};
     float fieldOfView = 60;
     float yaw = 0;
-    double seconds = 0;
+    std::vector<double> seconds{0};
+    std::string clip;
+    std::vector<std::string> shown;
 };
 
 template <class T>
@@ -56,9 +59,20 @@ void takePicture(const Options& options) {
     for (const std::string& path : options.templates)
         last = &instantiate(need<Template>(path));
     last->setRotation(fromYaw(options.yaw) * last->rotation());
-    for (double time = 0; time <= options.seconds; time += kFrame)
-        runner.frame(kFrame);
-    Renderer::get().capture({options.size[0], options.size[1]}).savePng(options.picture);
+    if (!options.clip.empty())
+        last->require<Animator>().play(options.clip);
+    for (const std::string& child : options.shown)
+        last->at(child).show();
+
+    const auto [width, height] = options.size;
+    Bitmap strip({width * int(options.seconds.size()), height});
+    for (int column = 0; const double moment : options.seconds) {
+        do
+            runner.frame(kFrame);
+        while (GameTime::get().now() + kFrame / 2 < moment);
+        strip.paste(Renderer::get().capture({width, height}), width * column++, 0);
+    }
+    strip.savePng(options.picture);
 }
 
 }  // namespace
@@ -76,7 +90,9 @@ int main(int argc, char** argv) {
     app.add_option("--offset", options.offset, "of the camera from that point")->delimiter(',');
     app.add_option("--fov", options.fieldOfView, "vertical, in degrees")->check(CLI::Range(1, 170));
     app.add_option("--yaw", options.yaw, "turns the last template");
-    app.add_option("--seconds", options.seconds, "to play before the picture");
+    app.add_option("--seconds", options.seconds, "to play first; several moments give a film strip")->delimiter(',');
+    app.add_option("--clip", options.clip, "for the last template's animator to play");
+    app.add_option("--show", options.shown, "hidden children of the last template")->delimiter(',');
     app.add_option("--size", options.size, "of the picture")->delimiter('x')->check(CLI::Range(1, 8192));
     CLI11_PARSE(app, argc, argv);
     try {

@@ -85,7 +85,10 @@ private:
             result.keys.push_back({key.at, key.ease, pose(key.pose, "", {})});
         for (const auto& [channelName, wave] : entry.waves) {
             const auto [bone, channel] = parseChannel(channelName);
-            result.waves.push_back({bone, channel, wave.by, wave.cycles / result.length, wave.lag});
+            const Clip::Wave added{bone, channel, wave.by, wave.cycles / result.length, wave.lag};
+            std::erase_if(result.waves,
+                          [&](auto& old) { return old.bone == added.bone && old.channel == added.channel; });
+            result.waves.push_back(added);
         }
         return result;
     }
