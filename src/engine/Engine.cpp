@@ -3,6 +3,7 @@
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
+#include "engine/base/Shutdown.h"
 #include "engine/java/Host.h"
 #include "engine/os/Keyboard.h"
 #include "engine/os/Platform.h"
@@ -51,6 +52,7 @@ Engine::Engine(const EngineOptions& options) : services(std::make_unique<Service
 
 Engine::~Engine() {
     services->scene.clear();
+    runShutdown();
 }
 
 void Engine::frame(double seconds, const std::function<void()>& draw) {
