@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+#include <vector>
+
+/// One table, for tools that go through all of them.
+struct TableInfo {
+    std::string_view name;
+    /// Loads the table and gives its number of rows. Throws ConfigError.
+    std::size_t (*load)();
+};
+
+std::vector<TableInfo> allTables();

@@ -1,0 +1,102 @@
+#include "config/GameCfgDataBase.h"
+
+#include <map>
+
+#include <fmt/core.h>
+
+#include "config/CsvReaderByString.h"
+#include "config/TableText.h"
+#include "engine/base/Shutdown.h"
+
+namespace {
+
+// Rows 1 and 3 are for people: they hold the columns' titles and types.
+constexpr int kNameRow = 2;
+constexpr int kFirstDataRow = 4;
+
+std::optional<std::string> readText(const GameCfgDataBase::TextSource& source, std::string_view table) {
+    if (std::optional<std::string> text = source ? source(table) : std::nullopt)
+        return text;
+    const TableText* file = TableText::find(table);
+    return file ? std::optional(file->text) : std::nullopt;
+}
+
+std::optional<int> findKeyColumn(const CsvReaderByString& csv) {
+    for (int col = 1; col <= csv.ColCount(); ++col)
+        if (csv(kNameRow, col) == "id" || csv(kNameRow, col) == "key")
+            return col;
+    return std::nullopt;
+}
+
+}  // namespace
+
+struct GameCfgDataBase::Cache {
+    TextSource source;
+    std::map<std::string, std::unique_ptr<AnyRows>, std::less<>> dataDic;
+};
+
+GameCfgDataBase::Cache& GameCfgDataBase::cache() {
+    static std::optional<Cache> instance;
+    if (!instance) {
+        instance.emplace();
+        engine::atShutdown([] { instance.reset(); });
+    }
+    return *instance;
+}
+
+void GameCfgDataBase::readFrom(TextSource source) {
+    cache() = {std::move(source), {}};
+}
+
+const GameCfgDataBase::AnyRows& GameCfgDataBase::loadOnce(std::string_view fileName, MakeRows makeRows) {
+    auto& [source, dataDic] = cache();
+    if (const auto found = dataDic.find(fileName); found != dataDic.end())
+        return *found->second;
+
+    try {
+        const std::optional<std::string> text = readText(source, fileName);
+        if (!text)
+            throw ConfigError("there is no such file");
+        return *dataDic.emplace(fileName, ReadConfigData(*text, makeRows)).first->second;
+    } catch (const ConfigError& error) {
+        throw ConfigError(fmt::format("{}{}{}: {}", TableText::kFolder, fileName, TableText::kExtension, error.what()));
+    }
+}
+
+std::unique_ptr<GameCfgDataBase::AnyRows> GameCfgDataBase::ReadConfigData(std::string_view text, MakeRows makeRows) {
+    const CsvReaderByString csv(text);
+    if (csv.RowCount() < kFirstDataRow)
+        return makeRows(0);
+
+    const std::optional<int> keyColumn = findKeyColumn(csv);
+    std::unique_ptr<AnyRows> table = makeRows(csv.RowCount() - kFirstDataRow + 1);
+    for (int row = kFirstDataRow; row <= csv.RowCount(); ++row) {
+        const std::size_t index = row - kFirstDataRow;
+        Columns record = table->columnsOf(index);
+        for (int col = 1; col <= csv.ColCount(); ++col) {
+            const std::string_view name = csv(kNameRow, col), cell = csv(row, col);
+            try {
+                record.set(name, cell);
+                if (col == keyColumn && !table->indexByKey.emplace(record.keyText(name), index).second)
+                    throw ConfigError("an earlier row has the same id");
+            } catch (const ConfigError& error) {
+                throw ConfigError(
+                    fmt::format(R"({} (row {}, column {} "{}", cell "{}"))", error.what(), row, col, name, cell));
+            }
+        }
+    }
+    // Rows are kept under their key, so without one none is kept.
+    return keyColumn ? std::move(table) : makeRows(0);
+}
+
+GameCfgDataBase::AnyRows::AnyRows() = default;
+GameCfgDataBase::AnyRows::~AnyRows() = default;
+
+std::optional<std::size_t> GameCfgDataBase::AnyRows::indexOf(const std::string& key) const {
+    const auto found = indexByKey.find(key);
+    return found == indexByKey.end() ? std::nullopt : std::optional(found->second);
+}
+
+void GameCfgDataBase::failForMissingRow(std::string_view fileName, std::string_view key) {
+    throw ConfigError(fmt::format("no this config ({} has no row {})", fileName, key));
+}

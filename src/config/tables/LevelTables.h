@@ -1,0 +1,91 @@
+#pragma once
+
+#include "config/Table.h"
+
+/// One level of a chapter; `monster_list` holds its waves, as CfgMonsterPool ids.
+struct CfgLevel : Table<CfgLevel> {
+    int chapter_id = 0;
+    int level_id = 0;
+    std::string name;
+    std::string map_node;
+    std::string chapter_icon;
+    std::vector<int> monster_range;
+    std::vector<int> monster_elite_range;
+    std::vector<int> monster_list;
+    std::vector<int> boss_adjoint;
+    float life_up = 0;
+    float att_up = 0;
+    TABLE_COLUMNS(CfgLevel, chapter_id, level_id, name, map_node, chapter_icon, monster_range, monster_elite_range,
+                  monster_list, boss_adjoint, life_up, att_up)
+};
+
+/// One map piece of a chapter.
+struct CfgLevelInfo : Table<CfgLevelInfo> {
+    int chapter_id = 0;
+    std::string node_name;
+    int scene_type = 0;
+    std::string prefabs;
+    TABLE_COLUMNS(CfgLevelInfo, chapter_id, node_name, scene_type, prefabs)
+};
+
+/// What a chapter pays and drops. The lists are indexed by monster kind: ordinary, elite, boss.
+struct CfgLevelReward : Table<CfgLevelReward> {
+    int chapter_id = 0;
+    int coin = 0;
+    int scroll = 0;
+    int book = 0;
+    int equipment_drop = 0;
+    int equipment_times = 0;
+    std::vector<float> equip_chance;
+    std::vector<float> coin_chance;
+    std::vector<float> scroll_chance;
+    std::vector<float> book_chance;
+    std::vector<int> cion_drop;
+    std::vector<int> scroll_drop;
+    std::vector<int> book_drop;
+    TABLE_COLUMNS(CfgLevelReward, chapter_id, coin, scroll, book, equipment_drop, equipment_times, equip_chance,
+                  coin_chance, scroll_chance, book_chance, cion_drop, scroll_drop, book_drop)
+};
+
+/// One wave: which monsters come, and how many of each.
+struct CfgMonsterPool : Table<CfgMonsterPool> {
+    std::vector<int> monster_commom;
+    std::vector<int> num_common;
+    std::vector<int> monster_elite;
+    std::vector<int> num_elite;
+    std::vector<int> monster_boss;
+    int num_boss = 0;
+    std::string des;
+    TABLE_COLUMNS(CfgMonsterPool, monster_commom, num_common, monster_elite, num_elite, monster_boss, num_boss, des)
+};
+
+/// One level of a skill that is picked during a run; `type` is its element.
+struct CfgAbility : Table<CfgAbility> {
+    std::string name;
+    int type = 0;
+    int group = 0;
+    int buff = 0;
+    std::string icon;
+    std::string text;
+    std::string text_detail;
+    TABLE_COLUMNS(CfgAbility, name, type, group, buff, icon, text, text_detail)
+};
+
+/// The bonuses for owning three and six skills of one element.
+struct CfgAbilityComb : Table<CfgAbilityComb> {
+    int type = 0;
+    int buff_3 = 0;
+    int buff_6 = 0;
+    std::string text_3;
+    std::string text_6;
+    TABLE_COLUMNS(CfgAbilityComb, type, buff_3, buff_6, text_3, text_6)
+};
+
+/// A skill that the pick may offer.
+struct CfgAbilityRandom : Table<CfgAbilityRandom> {
+    int skillid = 0;
+    std::string str;
+    int type = 0;
+    int priority = 0;
+    TABLE_COLUMNS(CfgAbilityRandom, skillid, str, type, priority)
+};

@@ -1,0 +1,133 @@
+#include <random>
+
+#include "config/Table.h"
+#include "support/EngineTest.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+namespace {
+
+using Ints = std::vector<int>;
+
+struct Sample : Table<Sample> {
+    std::string name;
+    float rate = 0;
+    std::int64_t big = 0;
+    Ints ints;
+    std::vector<float> floats;
+    std::vector<std::string> texts;
+    std::vector<Ints> pairs;
+    std::vector<std::vector<Ints>> deep;
+    TABLE_COLUMNS(Sample, name, rate, big, ints, floats, texts, pairs, deep)
+};
+
+constexpr const char* kEveryType =
+    "titles\nname,id,rate,big,ints,floats,texts,pairs,deep\ntypes\n"
+    "\"a,b\",07,-0.5,9000000000,7|8|9,1.5,x||y,1&2|3,1_2&5|6|7_8\n"
+    ",3, 2 ,0,7,1|2,,4,1_2&5\n";
+
+class TableLoader : public EngineTest {
+protected:
+    TableLoader() { serve(kEveryType); }
+
+    void serve(std::optional<std::string> csv) {
+        text = std::move(csv);
+        GameCfgDataBase::readFrom([this](std::string_view) { return ++reads, text; });
+    }
+
+    std::optional<std::string> text;
+    int reads = 0;
+};
+
+TEST_F(TableLoader, ConvertsEachColumnByItsFieldsType) {
+    const Sample& first = Sample::byId(7);
+    EXPECT_EQ(first.name, "a,b");
+    EXPECT_EQ(first.rate, -0.5f);
+    EXPECT_EQ(first.big, 9'000'000'000);
+    EXPECT_THAT(first.ints, ElementsAre(7, 8, 9));
+    EXPECT_THAT(first.floats, ElementsAre(1.5f));
+    EXPECT_THAT(first.texts, ElementsAre("x", "", "y"));
+    EXPECT_EQ(first.pairs, (std::vector<Ints>{{1, 2}, {}}));
+    EXPECT_EQ(first.deep, (std::vector<std::vector<Ints>>{{{1, 2}, {5}}, {Ints{}}, {{7, 8}}}));
+
+    const Sample& second = Sample::byId(3);
+    EXPECT_EQ(second.rate, 2);
+    EXPECT_THAT(second.texts, ElementsAre(""));
+    EXPECT_EQ(second.deep, (std::vector<std::vector<Ints>>{{{1, 2}, {}}}));
+}
+
+TEST_F(TableLoader, ReadsOnceAndSharesItsRowsInFileOrder) {
+    EXPECT_THAT(GameCfgDataBase::GetConfigDatas<Sample>(), ElementsAre(Sample::find(7), Sample::find(3)));
+    EXPECT_EQ(Sample::find(&Sample::name, "a,b"), &Sample::rows().front());
+    EXPECT_THAT(Sample::where([](const Sample& row) { return row.rate > 0; }), ElementsAre(Sample::find(3)));
+    EXPECT_EQ(Sample::find(4), nullptr);
+    EXPECT_THAT([] { Sample::byId(4); }, ThrowsMessage<ConfigError>(HasSubstr("no this config (Sample has no row 4)")));
+    EXPECT_EQ(reads, 1);
+}
+
+TEST_F(TableLoader, ToleratesMissingColumnsShortRowsAndNoRows) {
+    serve("\nid,name\n\n1\n");
+    EXPECT_EQ(Sample::byId(1).name, "");
+    EXPECT_TRUE(Sample::byId(1).ints.empty());
+    for (const char* empty : {"", "\nid,unknown\n\n", "\nname\n\nno id\n"}) {
+        serve(empty);
+        EXPECT_TRUE(Sample::rows().empty()) << empty;
+    }
+}
+
+TEST_F(TableLoader, NamesTableRowColumnAndCellOfAFault) {
+    const std::pair<std::optional<std::string>, const char*> cases[] = {
+        {std::nullopt, "GameConfig/Sample.csv: there is no such file"},
+        {"\nid,rate\n\n1,fast", R"(GameConfig/Sample.csv: not a number (row 4, column 2 "rate", cell "fast"))"},
+        {"\nid,rate\n\n1,nan", "not a number"},
+        {"\nid\n\n1\n\n2", R"(not a whole number (row 5, column 1 "id", cell ""))"},
+        {"\nid\n\n1.5", "not a whole number"},
+        {"\nid\n\n2147483648", "not a whole number"},
+        {"\nid,ints\n\n1,7||9", R"(cell "7||9")"},
+        {"\nid\n\n1\n01", "an earlier row has the same id (row 5"},
+        {"\nid,Name\n\n1,x", R"(names no field of this table for the column (row 4, column 2 "Name")"},
+        {"a,b\nid\n\n1", R"(column 2 "")"},
+        {"\nid\n\n\"1", "GameConfig/Sample.csv: CSV文件的格式有错误 (row 4"},
+    };
+    for (const auto& [csv, message] : cases) {
+        serve(csv);
+        EXPECT_THAT([] { Sample::rows(); }, ThrowsMessage<ConfigError>(HasSubstr(message)));
+    }
+}
+
+TEST_F(TableLoader, KeepsNothingOfAFailedLoad) {
+    serve("\nid\n\n1\nx");
+    EXPECT_THROW(Sample::rows(), ConfigError);
+    text = "\nid\n\n2";
+    EXPECT_EQ(Sample::find(1), nullptr);
+    EXPECT_NE(Sample::find(2), nullptr);
+}
+
+/// Any other exception fails the test; under the sanitizers, so does any stray read.
+TEST_F(TableLoader, AnswersRandomAndMutatedTextsWithRowsOrItsOwnError) {
+    constexpr std::string_view kAlphabet = "\"\"\",,,\r\n\n||&_-.e019 id\xE4\xFF";
+    std::mt19937 random(1);
+    const auto anyByte = [&] { return random() % 16 ? kAlphabet[random() % kAlphabet.size()] : char(random()); };
+
+    int loadedTables = 0, refusedTables = 0;
+    for (int round = 0; round < 20'000; ++round) {
+        const bool fromNothing = round % 4 == 0;
+        std::string csv = fromNothing ? "" : kEveryType;
+        for (auto edits = 1 + random() % (fromNothing ? 60 : 4); edits > 0; --edits)
+            csv.replace(random() % (csv.size() + 1), random() % 2, random() % 3, anyByte());
+        serve(csv);
+        try {
+            for (const Sample& row : Sample::rows())
+                ASSERT_TRUE(Sample::find(row.id) == &row) << csv;
+            ++loadedTables;
+        } catch (const ConfigError&) {
+            ++refusedTables;
+        }
+    }
+    EXPECT_GT(loadedTables, 1000);
+    EXPECT_GT(refusedTables, 1000);
+}
+
+}  // namespace
