@@ -1,0 +1,75 @@
+#include "core/ResManager.h"
+
+#include "config/TableText.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Template.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr std::string_view pathMapRoot = "Prefabs/Map/";
+constexpr std::string_view pathExtraRoot = "Prefabs/ExtraItem/";
+constexpr std::string_view pathDropRoot = "Prefabs/DropItem/";
+constexpr std::string_view pathCharactorRoot = "Prefabs/Characters/";
+constexpr std::string_view pathUIPrefabs = "Prefabs/UIPrefabs/";
+constexpr std::string_view pathScenePrefabs = "Prefabs/Scenes/";
+constexpr std::string_view pathAudioRoot = "Audios/";
+constexpr std::string_view pathUIImgs = "UIImgs/";
+constexpr std::string_view pathMaterialRoot = "Material/";
+constexpr std::string_view pathCSVConfig = TableText::kFolder;
+
+template <class Kind>
+const Kind* load(std::string_view folder, std::string_view name) {
+    return name.empty() ? nullptr : Resources::get().load<Kind>(std::string(folder).append(name));
+}
+
+}  // namespace
+
+const Texture* ResManager::LoadUITexture(std::string_view name) {
+    return load<Texture>(pathUIImgs, name);
+}
+
+const Template* ResManager::LoadUIPrefab(std::string_view name) {
+    return load<Template>(pathUIPrefabs, name);
+}
+
+const Template* ResManager::LoadExtraPrefab(std::string_view name) {
+    return load<Template>(pathExtraRoot, name);
+}
+
+const Template* ResManager::LoadDropItem(std::string_view name) {
+    return load<Template>(pathDropRoot, name);
+}
+
+const Template* ResManager::LoadCharactorPfb(std::string_view name) {
+    return load<Template>(pathCharactorRoot, name);
+}
+
+const Template* ResManager::LoadMapPfb(std::string_view name, std::string_view extraPath) {
+    return load<Template>(std::string(pathMapRoot).append(extraPath), name);
+}
+
+const Template* ResManager::LoadScenePrefab(std::string_view name) {
+    return load<Template>(pathScenePrefabs, name);
+}
+
+const Material* ResManager::LoadMaterial(std::string_view name) {
+    return load<Material>(pathMaterialRoot, name);
+}
+
+const AudioClip* ResManager::LoadAudioClip(std::string_view name) {
+    return load<AudioClip>(pathAudioRoot, name);
+}
+
+const TableText* ResManager::LoadGameConfig(std::string_view name) {
+    return load<TableText>(pathCSVConfig, name);
+}
+
+const char* ResManager::GetEquipPartPath(int part) {
+    static constexpr const char* kFolders[] = {"UICommon_Weapon", "UICommon_Hat",   "UICommon_Clothes",
+                                               "UICommon_Glove",  "UICommon_Shoes", "UICommon_Ring"};
+    return part >= 1 && part <= std::ssize(kFolders) ? kFolders[part - 1] : "";
+}

@@ -1,0 +1,37 @@
+#include "core/events/EventMgr.h"
+
+#include <map>
+
+#include "core/Singleton.h"
+#include "engine/base/Log.h"
+
+using namespace engine;
+
+namespace {
+
+struct EventController : Singleton<EventController> {
+    std::map<EventTypes, ListenerChain> eventDict;
+};
+
+}  // namespace
+
+ListenerChain& EventMgr::chainOf(EventTypes eventName) {
+    return EventController::Instance().eventDict[eventName];
+}
+
+// The warnings bypass the logging gate, so that they also appear in release mode.
+void EventMgr::dispatch(EventTypes eventName, const std::function<bool(const Listener&)>& tryCall) {
+    for (const Listener& listener : chainOf(eventName).snapshot()) {
+        try {
+            if (listener.alive() && !tryCall(listener)) {
+                Log::warning("Dispatch Event Exception: event callback object does not exist.eventName:{}",
+                             nameOf(eventName));
+                return;
+            }
+        } catch (const std::exception& error) {
+            Log::warning(
+                "Dispatch Event Exception\uFFFD\uFFFDevent callback object does not exist.eventName:{}\nError:{}",
+                nameOf(eventName), error.what());
+        }
+    }
+}
