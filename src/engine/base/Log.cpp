@@ -1,8 +1,11 @@
 #include "engine/base/Log.h"
 
 #include <atomic>
+#include <memory>
 #include <mutex>
 #include <vector>
+
+#include <execinfo.h>
 
 namespace engine {
 namespace {
@@ -51,6 +54,14 @@ void Log::printFrom(LogLevel level) {
 
 bool Log::wanted(LogLevel level) {
     return level >= lowestPrinted || tapCount > 0;
+}
+
+std::string Log::stackTrace() {
+    constexpr int kDeepest = 32;
+    void* addresses[kDeepest];
+    const int depth = backtrace(addresses, kDeepest);
+    const std::unique_ptr<char*[], void (*)(void*)> calls(backtrace_symbols(addresses, depth), std::free);
+    return calls ? fmt::to_string(fmt::join(calls.get(), calls.get() + depth, "\n")) : "";
 }
 
 void Log::print(LogLevel level, fmt::string_view format, fmt::format_args args) {

@@ -34,6 +34,8 @@ public:
     static void printFrom(LogLevel level);
     /// Whether a line of that level would reach anyone.
     static bool wanted(LogLevel level);
+    /// The calls that led here, innermost first and one a line.
+    static std::string stackTrace();
 
     template <class... Args>
     static void info(fmt::format_string<Args...> format, Args&&... args) {

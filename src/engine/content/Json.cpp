@@ -130,7 +130,8 @@ void JsonWriter::fail(const std::string& fault) const {
 }
 
 void JsonWriter::value(std::int64_t& value) {
-    text += fmt::format_int(value).c_str();
+    const fmt::format_int digits(value);
+    text.append(digits.data(), digits.size());
 }
 
 // JSON has no infinities, and a value that cannot be read back would cost the whole record.
@@ -161,10 +162,13 @@ void JsonWriter::separate() {
 
 void JsonWriter::quote(std::string_view words) {
     const auto plain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
-    if (std::ranges::all_of(words, plain))
-        text.append(1, '"').append(words).append(1, '"');
-    else
+    if (!std::ranges::all_of(words, plain)) {
         text += Json(words).dump(-1, ' ', false, Json::error_handler_t::replace);
+        return;
+    }
+    text += '"';
+    text += words;
+    text += '"';
 }
 
 }  // namespace engine
