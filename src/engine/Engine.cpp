@@ -15,6 +15,9 @@
 #include "engine/scene/SceneLoader.h"
 #include "engine/storage/Storage.h"
 #include "engine/time/WallClock.h"
+#include "engine/ui/DebugGui.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/Ui.h"
 
 namespace engine {
 
@@ -40,6 +43,9 @@ struct Engine::Services {
 
     Stage stage;
     Renderer renderer;
+    Ui ui;
+    Pointer pointer;
+    DebugGui debugGui;
 
     Scene scene;
     SceneLoader sceneLoader;
@@ -48,6 +54,10 @@ struct Engine::Services {
 Engine::Engine(const EngineOptions& options) : services(std::make_unique<Services>(options)) {
     addRenderComponents(services->componentTypes);
     addAnimComponents(services->componentTypes);
+    services->renderer.setOverlay([](Painter& painter) {
+        Ui::get().paint(painter);
+        DebugGui::get().paint(painter);
+    });
 }
 
 Engine::~Engine() {
@@ -62,6 +72,7 @@ void Engine::frame(double seconds, const std::function<void()>& draw) {
     s.keyboard.beginFrame();
     s.audio.advance(s.time.realDelta());
     s.host.deliverCallbacks();
+    s.pointer.update();
 
     while (s.time.nextStep()) {
         s.scene.runPhysicsStep();
@@ -74,6 +85,8 @@ void Engine::frame(double seconds, const std::function<void()>& draw) {
     s.routines.update();
     s.physics.holdBodiesAtWalls();
     s.scene.runLateFrame();
+    s.ui.settle();
+    s.debugGui.update();
 
     if (draw)
         draw();

@@ -13,6 +13,7 @@ struct Box2 {
     Vec2 size() const { return max - min; }
     Vec2 center() const { return (min + max) / 2.0f; }
     bool contains(Vec2 p) const { return p.x >= min.x && p.y >= min.y && p.x <= max.x && p.y <= max.y; }
+    bool operator==(const Box2&) const = default;
 };
 
 /// A node's rectangle, laid out against its parent's. The node's position is the rectangle's pivot.
