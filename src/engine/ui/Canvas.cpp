@@ -33,7 +33,7 @@ void Canvas::coverScreen() {
     node().setPosition({kScreenSize / 2.0f, 0});
 }
 
-void Clip::affect(Surroundings& surroundings) const {
+void Mask::affect(Surroundings& surroundings) const {
     const Box2 own = node().rect().worldBounds();
     const Box2 outer = surroundings.clip.value_or(own);
     const Vec2 min = glm::max(own.min, outer.min);

@@ -38,7 +38,7 @@ private:
 };
 
 /// Nothing below it is drawn or touched outside its node's rectangle.
-class Clip : public Group {
+class Mask : public Group {
 public:
     void affect(Surroundings& surroundings) const override;
 };

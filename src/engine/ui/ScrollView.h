@@ -5,7 +5,7 @@
 
 namespace engine {
 
-/// Lets a finger drag `content` behind its parent, the viewport, which a `Clip` makes a window. The content glides on
+/// Lets a finger drag `content` behind its parent, the viewport, which a `Mask` makes a window. The content glides on
 /// after a fling, and springs back from beyond its ends; if it is shorter than the viewport it rests at the top or
 /// left.
 class ScrollView : public Component, public PressHandler, public DragHandler {

@@ -61,7 +61,7 @@ std::vector<Placed> stack(const std::vector<Canvas*>& canvases) {
 
 Ui::Ui() : atlas(std::make_unique<Atlas>()) {
     ComponentTypes::get()
-        .add<Canvas, Clip, GroupAlpha, Image, Shine, Text, CameraView, Button, Slider, ScrollView, RowLayout,
+        .add<Canvas, Mask, GroupAlpha, Image, Shine, Text, CameraView, Button, Slider, ScrollView, RowLayout,
              ColumnLayout, GridLayout, FitToText>();
 }
 
