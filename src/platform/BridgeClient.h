@@ -2,15 +2,18 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
+#include "core/Seam.h"
 #include "platform/UserInfo.h"
 
 /// What the host bridge needs of the game-wide manager.
-class BridgeClient {
+class BridgeClient : public Seam<BridgeClient> {
 public:
-    /// `unityMode`: the game runs without a host. Also asked on other threads than the main one.
-    virtual bool isDeveloperMode() const = 0;
+    /// The client that has called `becomeCurrent`; throws if there is none.
+    static BridgeClient& get() { return current() ? *current() : throw std::logic_error("the bridge has no client"); }
+
     /// `isFly`: rewarded videos pay without being shown.
     virtual bool skipsVideos() const = 0;
 
