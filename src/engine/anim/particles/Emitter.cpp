@@ -25,7 +25,8 @@ void Emitter::describe(Fields& fields) {
     fields("shape", shape)("radius", radius)("box", box)("even", even)("aim", aim)("spread", spread);
     fields("velocity", velocity)("drag", drag)("drift", drift)("gravity", gravity)("orbit", orbit)("world", world);
     fields("sprite", sprite)("blend", blend)("facing", facing)("size", size)("aspect", aspect)("stretch", stretch);
-    fields("angle", angle)("spin", spin)("color", color)("sizes", sizes)("alphas", alphas)("colors", colors);
+    fields("nearer", nearer)("angle", angle)("spin", spin);
+    fields("color", color)("sizes", sizes)("alphas", alphas)("colors", colors);
 
     if (duration <= 0 || life.low <= 0 || life.high < life.low)
         fields.fail("duration and life must be above 0");

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/base/Random.h"
 #include "engine/render/Paint.h"
 
 namespace engine {
@@ -15,6 +16,8 @@ struct Emitter {
     struct Range {
         float low = 0;
         float high = low;
+
+        float pick(RandomStream& dice) const { return dice.range(low, high); }
     };
 
     /// Where particles are born. They leave outwards unless the emitter has an `aim`.
@@ -59,6 +62,7 @@ struct Emitter {
     Range size{1};
     float aspect = 1;   ///< Height over width.
     float stretch = 0;  ///< Facing::Motion: extra length, in seconds of travel.
+    float nearer = 0;   ///< Drawn this much nearer to the camera, so that a floor or a body does not cut it.
     Range angle;
     Range spin;
     Color color;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/anim/particles/ParticleDice.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -92,9 +92,9 @@ void ParticleCloud::emit(float before, const Node& node) {
 void ParticleCloud::add(float birth, const Travel& travel, float evenPlace) {
     if (particles.size() >= kMostParticles)
         return;
-    ParticleDice dice(nextSeed());
-    const float life = dice.within(emitter.life);
-    particles.push_back({birth, life, nextSeed(), evenPlace < 0 ? dice.share() : evenPlace, travel.frameAt(birth)});
+    RandomStream dice(nextSeed());
+    const float life = emitter.life.pick(dice);
+    particles.push_back({birth, life, nextSeed(), evenPlace < 0 ? dice.unit() : evenPlace, travel.frameAt(birth)});
 }
 
 }  // namespace engine

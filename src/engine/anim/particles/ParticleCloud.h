@@ -15,10 +15,11 @@ class Node;
 /// its age and its seed, and is worked out when it is drawn. The game's random source is never touched.
 class ParticleCloud {
 public:
-    /// The viewer's axes in the world.
+    /// The viewer's axes and place in the world.
     struct View {
         Vec3 right{1, 0, 0};
         Vec3 up{0, 1, 0};
+        Vec3 eye{0};
     };
     using Quad = std::array<Vertex, 4>;
 

@@ -3,7 +3,7 @@
 
 #include "engine/anim/Curve.h"
 #include "engine/anim/particles/ParticleCloud.h"
-#include "engine/anim/particles/ParticleDice.h"
+#include "engine/base/Random.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -32,37 +32,37 @@ Vec3 onSphere(float height, float place) {
     return {girth * std::sin(place * kFullTurn), height, girth * std::cos(place * kFullTurn)};
 }
 
-Vec3 outwards(Shape shape, float place, ParticleDice& dice) {
+Vec3 outwards(Shape shape, float place, RandomStream& dice) {
     const Vec3 level = onSphere(0, place);
     switch (shape) {
         case Shape::Ring:
         case Shape::Disc: return level;
         case Shape::Circle: return {level.x, level.z, 0};
-        case Shape::Dome: return onSphere(dice.share(), place);
+        case Shape::Dome: return onSphere(dice.unit(), place);
         case Shape::Sphere:
         case Shape::Box: break;
     }
-    return onSphere(dice.within({-1, 1}), place);
+    return onSphere(dice.range(-1.f, 1.f), place);
 }
 
-Vec3 scattered(Vec3 direction, float degrees, ParticleDice& dice) {
-    const float height = dice.within({std::cos(glm::radians(degrees)), 1});
-    return Quat(kUp, direction) * onSphere(height, dice.share());
+Vec3 scattered(Vec3 direction, float degrees, RandomStream& dice) {
+    const float height = dice.range(std::cos(glm::radians(degrees)), 1.f);
+    return Quat(kUp, direction) * onSphere(height, dice.unit());
 }
 
-Flight launch(const Emitter& emitter, float place, ParticleDice& dice) {
+Flight launch(const Emitter& emitter, float place, RandomStream& dice) {
     Vec3 direction = outwards(emitter.shape, place, dice);
-    Vec3 position = direction * dice.within(emitter.radius);
+    Vec3 position = direction * emitter.radius.pick(dice);
     if (emitter.shape == Shape::Disc)
-        position *= std::sqrt(dice.share());
+        position *= std::sqrt(dice.unit());
     if (emitter.shape == Shape::Box)
-        position = emitter.box * (Vec3{dice.share(), dice.share(), dice.share()} - 0.5f);
+        position = emitter.box * (Vec3{dice.unit(), dice.unit(), dice.unit()} - 0.5f);
 
     if (emitter.aim != Vec3(0))
         direction = normalized(emitter.aim);
     if (emitter.spread > 0)
         direction = scattered(direction, emitter.spread, dice);
-    return {position, direction * dice.within(emitter.velocity)};
+    return {position, direction * emitter.velocity.pick(dice)};
 }
 
 /// How many seconds of unslowed motion `age` seconds under drag amount to.
@@ -113,20 +113,21 @@ std::vector<ParticleCloud::Quad> ParticleCloud::quads(const Node& node, const Vi
 }
 
 ParticleCloud::Quad ParticleCloud::quad(const Particle& particle, const Mat4& frame, const View& view) const {
-    ParticleDice dice(particle.seed);
+    RandomStream dice(particle.seed);
     const float age = clock - particle.birth;
     const float lived = glm::fract(age / particle.life);
     const float scale = glm::length(Vec3(frame[0]));
     const Flight flight = fly(emitter, launch(emitter, particle.place, dice), age, frame, scale);
 
-    const float width = dice.within(emitter.size) * valueAlong(emitter.sizes, lived) * scale;
+    const float width = emitter.size.pick(dice) * valueAlong(emitter.sizes, lived) * scale;
     const float height = std::abs(width) * emitter.aspect + glm::length(flight.velocity) * emitter.stretch;
-    const float firstAngle = dice.within(emitter.angle);
-    const float angle = firstAngle + dice.within(emitter.spin) * coasted(age, emitter.drag);
+    const float firstAngle = emitter.angle.pick(dice);
+    const float angle = firstAngle + emitter.spin.pick(dice) * coasted(age, emitter.drag);
     const Axes axes = turnedClockwise(axesOf(emitter.facing, frame, view, flight.velocity), angle);
     const Vec3 side = axes.across * (width / 2), rise = axes.along * (height / 2);
     // An upright particle stands on its position, so that a column grows out of the ground.
-    const Vec3 centre = emitter.facing == Facing::Upright ? flight.position + rise : flight.position;
+    Vec3 centre = emitter.facing == Facing::Upright ? flight.position + rise : flight.position;
+    centre += normalized(view.eye - centre) * (emitter.nearer * scale);
 
     Color color = emitter.color * valueAlong(emitter.colors, lived);
     color.a *= valueAlong(emitter.alphas, lived);

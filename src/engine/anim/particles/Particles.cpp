@@ -14,7 +14,7 @@ void Particles::draw(DrawList& list) {
     if (count() == 0)
         return;
     const Paint paint{.texture = material.texture() ? material.texture() : emitter.sprite, .blend = emitter.blend};
-    for (const Quad& corners : quads(node(), {list.right(), list.up()}))
+    for (const Quad& corners : quads(node(), {list.right(), list.up(), list.eye()}))
         list.quad(paint, corners);
 }
 
