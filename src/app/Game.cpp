@@ -1,0 +1,50 @@
+#include "app/Game.h"
+
+#include "app/GameComponents.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/Json.h"
+#include "engine/os/Platform.h"
+#include "engine/scene/ComponentTypes.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/storage/Storage.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kFirstScene = "Start";
+
+Component& gameManager() {
+    for (Component* component : Scene::get().root().getAllBelow<Component>())
+        if (component->typeName() == "MyGameMgr")
+            return *component;
+    throw ContentError("--set", "the first scene has no MyGameMgr to take the switches");
+}
+
+void setField(Component& component, const std::string& name, const std::string& json) {
+    const std::string record = fmt::format(R"({{"{}": {}}})", name, json);
+    JsonReader fields(std::string_view(record), "--set", JsonReader::Unknown::Fail);
+    transfer(fields, component);
+}
+
+}  // namespace
+
+Game::Game(Options given, std::uint64_t seed)
+    : options(std::move(given)),
+      runner({.contentOverlays = {options.content.rbegin(), options.content.rend()}, .seed = seed}) {
+    addGameComponents(ComponentTypes::get());
+    Platform::get().isPhone = options.phone;
+    if (!options.dataDir.empty())
+        Storage::get().open(options.dataDir);
+}
+
+void Game::start() {
+    if (const auto release = options.switches.find("releaseMode");
+        release != options.switches.end() && release->second == "false")
+        Log::printFrom(LogLevel::Info);
+
+    SceneLoader::get().loadNow(kFirstScene, [this] {
+        for (const auto& [name, json] : options.switches)
+            setField(gameManager(), name, json);
+    });
+}

@@ -1,0 +1,7 @@
+#include "app/GameComponents.h"
+
+#include "core/CoreComponents.h"
+
+void addGameComponents(engine::ComponentTypes& types) {
+    addCoreComponents(types);
+}

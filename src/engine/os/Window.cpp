@@ -1,0 +1,157 @@
+#include "engine/os/Window.h"
+
+#include "engine/os/Keyboard.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Pointer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <thread>
+
+namespace engine {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr PixelSize kSmallestSize{180, 320};
+constexpr PixelSize kUsualSize{540, 960};
+/// Leaves room for the title bar.
+constexpr float kShareOfDisplay = 0.9f;
+constexpr int kUsualRefreshRate = 60;
+/// Waking a little early lets vsync, where there is one, set the pace.
+constexpr auto kVsyncLead = 500us;
+constexpr auto kHiddenFrame = 50ms;
+
+[[noreturn]] void fail(const std::string& problem) {
+    throw std::runtime_error(problem + " (" + SDL_GetError() + ")");
+}
+
+PixelSize sizeThatFits() {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
+        return kUsualSize;
+    const float scale = kShareOfDisplay * std::min(static_cast<float>(usable.w) / kUsualSize.width,
+                                                   static_cast<float>(usable.h) / kUsualSize.height);
+    return {static_cast<int>(kUsualSize.width * scale), static_cast<int>(kUsualSize.height * scale)};
+}
+
+SDL_Window* openWindow(const std::string& title, PixelSize size) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+        SDL_GL_SetAttribute(channel, 8);
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
+                                          size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window)
+        fail("cannot open a window");
+    SDL_SetWindowMinimumSize(window, kSmallestSize.width, kSmallestSize.height);
+    return window;
+}
+
+std::optional<PointerButton> pointerButton(const SDL_MouseButtonEvent& event) {
+    if (event.button == SDL_BUTTON_LEFT)
+        return PointerButton::Primary;
+    return event.button == SDL_BUTTON_RIGHT ? std::optional(PointerButton::Secondary) : std::nullopt;
+}
+
+Vec2 toScreen(SDL_Window* window, int x, int y) {
+    PixelSize size;
+    SDL_GetWindowSize(window, &size.width, &size.height);
+    return Renderer::windowToScreen({x, y}, size);
+}
+
+} // namespace
+
+Window::Video::Video() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Left to choose, SDL would settle for a driver that shows nothing, and the game would run unseen.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+#endif
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+        fail("there is no display to open a window on");
+}
+
+Window::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Window::Window(const std::string& title, std::optional<PixelSize> size)
+    : window(openWindow(title, size ? *size : sizeThatFits()), SDL_DestroyWindow),
+      context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
+    if (!context)
+        fail("this display offers no OpenGL ES 3.0");
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput(); // or an input method would swallow the keys
+}
+
+Window::~Window() = default;
+
+float Window::waitForFrame() {
+    if (lastFrame)
+        std::this_thread::sleep_until(*lastFrame + shortestFrame());
+    const Clock::time_point now = Clock::now();
+    const std::chrono::duration<float> elapsed = now - lastFrame.value_or(now - shortestFrame());
+    lastFrame = now;
+    return elapsed.count();
+}
+
+Window::Clock::duration Window::shortestFrame() const {
+    if (!isVisible())
+        return kHiddenFrame;
+    SDL_DisplayMode mode{};
+    SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
+    return Clock::duration(1s) / (mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate) - kVsyncLead;
+}
+
+bool Window::isVisible() const {
+    return !(SDL_GetWindowFlags(window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
+bool Window::handleEvents() {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT)
+            return false;
+        handle(event);
+    }
+    return true;
+}
+
+void Window::handle(const SDL_Event& event) {
+    Pointer& pointer = Pointer::get();
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+        if (const auto button = pointerButton(event.button))
+            pointer.press(toScreen(window.get(), event.button.x, event.button.y), *button);
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (const auto button = pointerButton(event.button))
+            pointer.release(toScreen(window.get(), event.button.x, event.button.y), *button);
+        break;
+    case SDL_MOUSEMOTION:
+        pointer.move(toScreen(window.get(), event.motion.x, event.motion.y));
+        break;
+    case SDL_KEYDOWN:
+        if (!event.key.repeat && event.key.keysym.sym <= SDLK_z)
+            Keyboard::get().press(static_cast<char>(event.key.keysym.sym));
+        break;
+    default:
+        break;
+    }
+}
+
+void Window::present() {
+    if (!isVisible())
+        return;
+    PixelSize pixels;
+    SDL_GL_GetDrawableSize(window.get(), &pixels.width, &pixels.height);
+    Renderer::get().draw(pixels);
+    SDL_GL_SwapWindow(window.get());
+}
+
+} // namespace engine

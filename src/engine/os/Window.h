@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace engine {
+
+/// The game's resizable window and its GL context. It feeds the mouse or the first finger to the Pointer and keys to
+/// the Keyboard, and paces the frames. It has to outlive the Engine, whose textures live in its context.
+class Window {
+public:
+    /// Without a size it is as large as fits the display. Throws std::runtime_error, with one line for the player, if
+    /// there is no display or no OpenGL ES 3.0.
+    Window(const std::string& title, std::optional<PixelSize> size);
+    ~Window();
+
+    /// Sleeps until the next frame is due, and returns the seconds since the last one.
+    float waitForFrame();
+    /// Hands on the input that has arrived. False once the player has closed the window.
+    bool handleEvents();
+    /// Draws the scene and shows it.
+    void present();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    void handle(const SDL_Event& event);
+    bool isVisible() const;
+    Clock::duration shortestFrame() const;
+
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(void*)> context;
+    std::optional<Clock::time_point> lastFrame;
+};
+
+} // namespace engine

@@ -1,0 +1,21 @@
+#include "checker/Report.h"
+
+#include "engine/content/ContentError.h"
+
+namespace checker {
+
+void Report::fault(std::string_view place, std::string_view what) {
+    lines.insert(fmt::format("{}: {}", place, what));
+}
+
+void Report::attempt(std::string_view place, const std::function<void()>& check) {
+    try {
+        check();
+    } catch (const engine::ContentError& error) {
+        lines.insert(error.what());  // it knows its place better, and is then told once however many files reach it
+    } catch (const std::exception& error) {
+        fault(place, error.what());
+    }
+}
+
+}  // namespace checker

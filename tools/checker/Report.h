@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+#include <set>
+#include <string>
+
+#include <fmt/format.h>
+
+namespace checker {
+
+/// Collects what is wrong with the content. A rule says all it finds, and does not stop at the first.
+class Report {
+public:
+    /// `place` names the file and the row or node: "Prefabs/Map/chapter1.json: Lv1/borders".
+    void fault(std::string_view place, std::string_view what);
+
+    /// A fault unless `holds`, which it gives back.
+    template <class... Args>
+    bool require(bool holds, std::string_view place, fmt::format_string<Args...> what, Args&&... args) {
+        if (!holds)
+            fault(place, fmt::format(what, std::forward<Args>(args)...));
+        return holds;
+    }
+
+    /// Runs `check`; what it throws is a fault at `place`.
+    void attempt(std::string_view place, const std::function<void()>& check);
+
+    /// Sorted, and each only once.
+    const std::set<std::string>& faults() const { return lines; }
+
+private:
+    std::set<std::string> lines;
+};
+
+/// The place of a table's row: "GameConfig/CfgLevel.csv: id 12".
+template <class Row>
+std::string placeOf(const Row& row) {
+    return fmt::format("GameConfig/{}.csv: id {}", Row::GetFilePath(), row.id);
+}
+
+}  // namespace checker

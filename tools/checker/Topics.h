@@ -1,0 +1,25 @@
+#pragma once
+
+#include "checker/Report.h"
+
+/// The checker's rules, by topic. To add a topic, write a file in rules/, declare it here and list it below.
+namespace checker {
+
+void checkFiles(Report& report);
+void checkTemplates(Report& report);
+void checkTables(Report& report);
+void checkGlyphs(Report& report);
+
+struct Topic {
+    const char* name;
+    void (*check)(Report&);
+};
+
+inline constexpr Topic kTopics[] = {
+    {"files", checkFiles},
+    {"templates", checkTemplates},
+    {"tables", checkTables},
+    {"glyphs", checkGlyphs},
+};
+
+}  // namespace checker
