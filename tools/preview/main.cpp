@@ -83,7 +83,8 @@ int main(int argc, char** argv) {
     app.option_defaults()->always_capture_default();
     app.add_option("templates", options.templates, "such as Prefabs/Map/Islands/BambooArena")->required();
     app.add_option("-o,--out", options.picture, "the PNG file");
-    app.add_option("--content", options.overlays, "a folder whose files take the place of the shipped ones");
+    app.add_option("--content", options.overlays, "a folder whose files take the place of the shipped ones")
+        ->allow_extra_args(false);
     app.add_option("--sky", options.sky, "the sky's material");
     app.add_option("--profile", options.profile, "the grade and vignette");
     app.add_option("--at", options.at, "the point to look at")->delimiter(',');

@@ -24,6 +24,20 @@ void applyTint(std::span<SolidVertex> vertices, Vec3 tint) {
         vertex.color = toPixel(fromPixel(vertex.color) * factor + flash);
 }
 
+/// The GPU would drop them too, but a software one only after it has shaded their vertices.
+template <class Vertices>
+void dropBackFaces(std::vector<std::uint32_t>& indices, const Vertices& vertices, Vec3 eye) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < indices.size(); i += 3) {
+        const std::array corners{indices[i], indices[i + 1], indices[i + 2]};
+        const Vec3 a = vertices[corners[0]].position;
+        const Vec3 normal = glm::cross(vertices[corners[1]].position - a, vertices[corners[2]].position - a);
+        std::ranges::copy(corners, &indices[kept]);
+        kept += glm::dot(normal, eye - a) > 0 ? 3 : 0;
+    }
+    indices.resize(kept);
+}
+
 }  // namespace
 
 void DrawList::begin(const View& view, Vec3 light) {
@@ -45,6 +59,11 @@ void DrawList::add(Visual& visual) {
 }
 
 void DrawList::finish() {
+    std::ranges::stable_sort(floorRuns, {}, [](const Floor& floor) { return -floor.origin.y; });
+    dropBackFaces(solids.indices, solids.vertices, eye());
+    dropBackFaces(shadows.indices, shadows.vertices, eye());
+    if (!shadows.runs.empty())
+        shadows.runs.front().count = shadows.indices.size();
     std::ranges::stable_sort(layers, {}, [](const Layer& layer) { return std::pair(layer.order, -layer.distance); });
     for (const Layer& layer : layers)
         translucent.addTriangles(layer.paint, std::span(unsortedIndices).subspan(layer.first, layer.count), 0);

@@ -28,7 +28,7 @@ public:
     void begin(const View& view, Vec3 light);
     /// Lets a visual draw itself.
     void add(Visual& visual);
-    /// Sorts what is translucent.
+    /// Puts everything in the order it is drawn in: floors from the top down, translucent things from far to near.
     void finish();
 
     /// Where the camera is and how it is turned, for billboards and ribbons.

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <chrono>
+
 #include <GLES3/gl3.h>
 
 #include "engine/os/OffscreenContext.h"
@@ -10,7 +12,10 @@ namespace engine {
 
 namespace {
 
+// Multisampling is all but free on a GPU. Without one it adds half to a frame, so it is given up if frames run late.
 constexpr int kSmoothSamples = 4;
+constexpr std::chrono::milliseconds kSlowFrame{14};
+constexpr int kMostSlowFrames = 30;
 
 /// The largest picture of the screen's shape that fits in a window.
 PixelSize letterboxed(PixelSize window) {
@@ -36,7 +41,13 @@ void Renderer::setOverlay(std::function<void(Painter&)> paint) {
 
 void Renderer::draw(PixelSize window) {
     const PixelSize size = letterboxed(window);
-    drawFrame(size, false).copyToWindow((window.width - size.width) / 2, (window.height - size.height) / 2);
+    const bool smooth = slowFrames < kMostSlowFrames;
+    const auto start = std::chrono::steady_clock::now();
+    drawFrame(size, smooth).copyToWindow((window.width - size.width) / 2, (window.height - size.height) / 2);
+    if (smooth && passes->device.isSoftware()) {
+        glFinish();
+        slowFrames = std::max(0, slowFrames + (std::chrono::steady_clock::now() - start > kSlowFrame ? 1 : -1));
+    }
 }
 
 Bitmap Renderer::capture(PixelSize size) {
@@ -47,7 +58,7 @@ Bitmap Renderer::capture(PixelSize size) {
 }
 
 void Renderer::drawUnseen(PixelSize size) {
-    drawFrame(letterboxed(size), false);
+    drawFrame(letterboxed(size), !readyPasses().device.isSoftware());
     glFinish();
 }
 
@@ -57,15 +68,18 @@ Vec2 Renderer::windowToScreen(Vec2 pixel, PixelSize window) {
     return kScreenSize * (fromCentre / Vec2(shown.width, -shown.height) + 0.5f);
 }
 
-const gl::Target& Renderer::drawFrame(PixelSize size, bool alwaysSmooth) {
+Renderer::Passes& Renderer::readyPasses() {
     if (!passes) {
         ensureGlContext();
         passes = std::make_unique<Passes>();
     }
+    return *passes;
+}
+
+const gl::Target& Renderer::drawFrame(PixelSize size, bool smooth) {
     beforeDrawing.emit();
-    auto& [device, world, screen] = *passes;
-    // Multisampling is all but free on a GPU, and doubles the cost of a frame without one.
-    const int samples = alwaysSmooth || !device.isSoftware() ? kSmoothSamples : 0;
+    auto& [device, world, screen] = readyPasses();
+    const int samples = smooth ? kSmoothSamples : 0;
     device.dropIdleTargets();
     const gl::Target& frame = device.target(gl::Device::Use::Frame, size, 0);
     world.draw(Stage::get().screenCameras(), gl::Device::Use::Frame, frame, samples);

@@ -25,11 +25,11 @@ public:
     void setOverlay(std::function<void(Painter&)> paint);
 
     /// Draws a frame, letterboxed, into the window of the current GL ES 3.0 context, which needs no depth buffer
-    /// and no samples of its own. The caller swaps.
+    /// and no samples of its own. The caller swaps. Edges are smoothed for as long as the machine keeps up.
     void draw(PixelSize window);
     /// Draws a frame and returns it. Works without a window or a display: `capture({540, 960}).savePng(path)`.
     Bitmap capture(PixelSize size);
-    /// Draws a frame as `draw` would, but to nowhere, and waits until it is finished. For measuring.
+    /// Draws a frame to nowhere and waits until it is finished, for measuring. Without a GPU its edges are plain.
     void drawUnseen(PixelSize size);
 
     /// The point of the screen under a pixel of a letterboxed window, counted from the window's top left corner.
@@ -41,9 +41,11 @@ public:
 private:
     struct Passes;
 
-    const gl::Target& drawFrame(PixelSize size, bool alwaysSmooth);
+    Passes& readyPasses();
+    const gl::Target& drawFrame(PixelSize size, bool smooth);
 
     std::function<void(Painter&)> overlay;
+    int slowFrames = 0;              ///< Each fast frame takes one off again.
     std::unique_ptr<Passes> passes;  ///< Made for the first frame.
 };
 

@@ -12,7 +12,7 @@ namespace engine {
 namespace {
 
 /// From over the viewer's left shoulder.
-constexpr Vec3 kDefaultLight{0.48f, -0.8f, 0.36f};
+constexpr Vec3 kDefaultLight{0.44f, -0.76f, 0.48f};
 
 }  // namespace
 

@@ -20,9 +20,9 @@ uniform mat4 grade;
 uniform vec4 vignette; // the picture's centre in pixels, then 1 / its half size, times the root of the strength
 
 vec3 graded(vec3 color) { return (grade * vec4(color, 1.0)).rgb; }
-float vignetted(vec2 pixel) {
+vec3 vignetted(vec2 pixel) {
     vec2 offset = (pixel - vignette.xy) * vignette.zw;
-    return 1.0 - dot(offset, offset);
+    return 1.0 - dot(offset, offset) * vec3(1.3, 0.95, 0.5); // toward blue, as grey would look like dirt
 }
 )";
 
@@ -142,7 +142,7 @@ uniform vec3 forward, right, up;
 out vec3 ray;
 
 void main() {
-    vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1) * 4.0 - 1.0;
+    vec2 corner = vec2(gl_VertexID >> 1, gl_VertexID & 1) * 4.0 - 1.0;
     gl_Position = vec4(corner, 1.0, 1.0);
     ray = forward + right * corner.x + up * corner.y;
 }

@@ -14,7 +14,7 @@ namespace engine::gl {
 namespace {
 
 constexpr Color kWarmLight{1.04f, 1.0f, 0.93f, 1};
-constexpr Color kCoolShade{0.62f, 0.62f, 0.80f, 1};
+constexpr Color kCoolShade{0.72f, 0.70f, 0.86f, 1};
 constexpr Color kRimLight{0.17f, 0.16f, 0.12f, 1};
 constexpr Color kNight = Color::hex(0x1E2A44);
 constexpr Vec4 kNoFog{1e6f, 2e6f, 1e6f, 2e6f};
@@ -43,26 +43,29 @@ void WorldPass::draw(std::span<const Camera* const> cameras, Device::Use use, co
     glClearColor(ground.r, ground.g, ground.b, ground.a);
     glClear(GL_COLOR_BUFFER_BIT);
 
-    for (const Camera* camera : cameras) {
-        gather(*camera);
-        glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
-        glEnable(GL_DEPTH_TEST);
-        glEnable(GL_CULL_FACE);
-        glDisable(GL_BLEND);
-        drawFloors();
-        drawShadows();
-        drawSolids();
-        glDisable(GL_CULL_FACE);
-        glDepthMask(GL_FALSE);
-        // Behind everything, but drawn late: only the pixels that are still bare pay for it.
-        if (!inPanel && camera == cameras.front() && Stage::get().lighting().sky)
-            drawSky(*Stage::get().lighting().sky);
-        drawTranslucent();
-        glDepthMask(GL_TRUE);
-        glDisable(GL_DEPTH_TEST);
-    }
+    for (const Camera* camera : cameras)
+        drawCamera(*camera, !inPanel && camera == cameras.front() ? Stage::get().lighting().sky : nullptr);
     if (&canvas != &output)
         canvas.copyTo(output);
+}
+
+void WorldPass::drawCamera(const Camera& camera, const Material* sky) {
+    gather(camera);
+    glClear(GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    drawFloors();
+    if (sky)
+        drawSky(*sky);  // After the floors: only the pixels that are still bare pay for it.
+    // Those were many pixels and few triangles, the rest is the opposite. A software rasteriser's threads can fill
+    // the first while this one sets up the second.
+    glFlush();
+    drawShadows();
+    drawSolids();
+    glFlush();
+    drawTranslucent();
+    glDisable(GL_DEPTH_TEST);
 }
 
 void WorldPass::gather(const Camera& camera) {
@@ -105,7 +108,7 @@ void WorldPass::drawShadows() {
     const auto setShadowing = [](bool on) {
         enable(GL_STENCIL_TEST, on);
         enable(GL_BLEND, on);
-        enable(GL_DEPTH_TEST, !on);
+        glDepthMask(!on);
     };
     if (list.floorRuns.empty())
         return;
@@ -144,7 +147,10 @@ void WorldPass::drawSky(const Material& sky) {
 
 void WorldPass::drawTranslucent() {
     glEnable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
     device.draw(list.translucent, list.view().toClip, &list.view().eye);
+    glDepthMask(GL_TRUE);
 }
 
 const Program& WorldPass::useLit(Shaders::Kind kind, unsigned features) {

@@ -9,7 +9,7 @@ class Camera;
 
 namespace engine::gl {
 
-/// Draws what cameras see: floors, the shadows on them, solids, the sky behind, and what is translucent.
+/// Draws what cameras see: floors, the sky behind, shadows, solids, and what is translucent.
 class WorldPass {
 public:
     explicit WorldPass(Device& device) : device(device) {}
@@ -19,6 +19,7 @@ public:
     void draw(std::span<const Camera* const> cameras, Device::Use use, const Target& output, int samples);
 
 private:
+    void drawCamera(const Camera& camera, const Material* sky);
     void gather(const Camera& camera);
     void drawFloors();
     void drawShadows();

@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 constexpr float kDegreesPerRung = 7.5f;
-constexpr float kInnerOpacity = 0.6f;  ///< The fill deepens toward where the blow ends.
+constexpr float kInnerOpacity = 0.72f;  ///< The fill deepens toward where the blow ends.
 
 /// Across an edge, from outside in: how far in edge widths, and how opaque. The first step hides the pixels' stairs.
 constexpr Vec2 kEdgeBands[] = {{0, 0}, {0.3f, 1}, {1, 1}, {1.4f, 0}};

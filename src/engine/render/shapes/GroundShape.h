@@ -20,8 +20,8 @@ public:
     float innerRadius = 0;
     float angle = 360;        ///< In degrees, centred on +z.
     std::optional<Vec2> bar;  ///< Length along +x from the node, and width; takes the place of the round figure.
-    Color color{0.95f, 0.16f, 0.14f, 0.38f};
-    Color edgeColor{1, 0.5f, 0.38f, 0.95f};
+    Color color{1, 0.1f, 0.17f, 0.6f};
+    Color edgeColor{1, 0.66f, 0.55f, 1};
     float edge = 0.25f;  ///< In world units.
     bool swept = false;  ///< A slash: it thins and fades toward its anticlockwise end, and has no edge.
 
