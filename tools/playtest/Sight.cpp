@@ -38,7 +38,7 @@ void describe(const Node& node, int depth, std::string& lines) {
         return;
     }
     for (const Component& component : node.components())
-        lines += fmt::format(" <{}>", typeName(typeid(component)));
+        lines += fmt::format(" <{}>", split(typeName(typeid(component)), ':').back());
     if (node.get<Text>())
         lines += fmt::format(" {}", Json(textOf(node)).dump());
     if (node.hasRect()) {

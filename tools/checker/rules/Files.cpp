@@ -34,6 +34,7 @@ void drawSprite(const std::string& path) {
 
 constexpr Kind kKinds[] = {
     kind<JsonDocument>("Palette"),
+    kind<JsonDocument>("Servers"),
     kind<Template>("Prefabs/"),
     kind<Template>("Scenes/"),
     kind<ClipSet>("Animations/"),
