@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 Pose displaced(const Pose& rest, const BoneOffset& offset) {
-    return {rest.position + offset.move, rest.rotation * fromEuler(offset.turn), rest.scale * offset.size};
+    return {rest.position + rest.scale * offset.move, rest.rotation * fromEuler(offset.turn), rest.scale * offset.size};
 }
 
 Pose blend(const Pose& from, const Pose& to, float t) {

@@ -43,4 +43,16 @@ TEST_F(DrawnEffectsTest, IdleMotionCarriesAnEffectRoundOnlyWhenItIsSeen) {
     EXPECT_FALSE(isRedAt({0, 0, 8}));
 }
 
+TEST_F(DrawnEffectsTest, ParticlesOnACanvasAreDrawnInSiblingOrder) {
+    Node& canvas = make(R"({"Canvas": {}, "children": [
+        {"name": "effect", "position": [200, 0, 0], "UiParticles": {"burst": 1, "size": 100, "color": "#ff0000"}},
+        {"name": "popup", "rect": {"anchor": "stretch"}, "Image": {"color": "#0000ff"}}]})");
+    frames();
+    const Vec2 place = canvas.at("effect").position();
+    expectNear(onScreen(place), {0, 0, 1});
+    canvas.at("effect").makeLast();
+    expectNear(onScreen(place), {1, 0, 0});
+    expectNear(onScreen(place + Vec2(80, 0)), {0, 0, 1});
+}
+
 }  // namespace
