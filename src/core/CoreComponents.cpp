@@ -4,7 +4,9 @@
 #include "core/lighting/LightmapRoot.h"
 #include "core/lighting/PrefabLightmapsData.h"
 #include "core/pools/PoolManager.h"
+#include "core/scenes/Loading.h"
+#include "core/ui/UIDepth.h"
 
 void addCoreComponents(engine::ComponentTypes& types) {
-    types.add<GameDevTools::PoolManager, LightmapRoot, PrefabLightmapsData, UnitGenerateCurve>();
+    types.add<GameDevTools::PoolManager, LightmapRoot, Loading, PrefabLightmapsData, UIDepth, UnitGenerateCurve>();
 }

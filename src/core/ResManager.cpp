@@ -5,6 +5,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
+#include "engine/ui/Sprite.h"
 
 using namespace engine;
 
@@ -27,6 +28,10 @@ const Kind* load(std::string_view folder, std::string_view name) {
 }
 
 }  // namespace
+
+const Sprite* ResManager::LoadUISprite(std::string_view name) {
+    return load<Sprite>(pathUIImgs, name);
+}
 
 const Texture* ResManager::LoadUITexture(std::string_view name) {
     return load<Texture>(pathUIImgs, name);

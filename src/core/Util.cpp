@@ -88,8 +88,8 @@ Tween Util::NumTtScrollDeal(const Owner& owner, int sta, int end, std::function<
     cb(sta);
 
     // The step that would pass the end shows the end instead.
-    const auto showNext = [=, taken = 0]() mutable {
-        ++taken;
+    const auto showNext = [=, counter = std::make_shared<int>(0)] {
+        const int taken = ++*counter;
         cb(taken <= stepsWithinGap ? static_cast<int>(sta + taken * step) : end);
     };
     return owner.sequence().wait(scIntv).call(showNext).loops(stepsWithinGap + 1).onComplete(std::move(endCb));

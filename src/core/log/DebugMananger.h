@@ -19,7 +19,10 @@ public:
 private:
     void onStart() override;
     void onFrame() override;
+    void countFrame();
+    void draw() const;
 
+    bool drawing = false;
     double prevTime = 0;
     int updateFrams = 0;
     float fps = 0;
