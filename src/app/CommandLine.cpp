@@ -16,8 +16,9 @@ CommandLine::CommandLine(const std::string& program, const std::string& descript
     app->add_option("--size", "The size of the window or picture")
         ->type_name("WxH")
         ->each([&options](const std::string& size) { options.setSize(size); });
-    app->add_option("--set", "A switch of the first scene (isguide, isFly, unityMode, releaseMode, debugLogSwitch, "
-                             "imposechapter), or platform=phone")
+    app->add_option("--set",
+                    "A switch of the first scene (isguide, isFly, unityMode, releaseMode, debugLogSwitch, "
+                    "imposechapter), or platform=phone")
         ->type_name("NAME=VALUE")
         ->take_all()
         ->each([&options](const std::string& assignment) { options.setSwitch(assignment); });

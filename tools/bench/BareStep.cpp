@@ -1,8 +1,8 @@
-#include <benchmark/benchmark.h>
-#include <btBulletDynamicsCommon.h>
-
 #include <cmath>
 #include <deque>
+
+#include <benchmark/benchmark.h>
+#include <btBulletDynamicsCommon.h>
 
 namespace {
 
@@ -51,6 +51,6 @@ void BareStep(benchmark::State& state) {
         crowd.step();
 }
 
-} // namespace
+}  // namespace
 
 BENCHMARK(BareStep)->Arg(30)->Unit(benchmark::kMicrosecond);

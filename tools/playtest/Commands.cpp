@@ -90,7 +90,8 @@ Action printHost(Words&) {
 
 Action print(Words& words) {
     static constexpr Choice<Action> kSubjects[] = {
-        {"tree", printTree}, {"text", printText}, {"position", printPosition}, {"saved", printSaved}, {"host", printHost},
+        {"tree", printTree},   {"text", printText}, {"position", printPosition},
+        {"saved", printSaved}, {"host", printHost},
     };
     return words.choose<Action>(kSubjects);
 }

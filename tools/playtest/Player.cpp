@@ -20,11 +20,14 @@ constexpr PixelSize kUsualPicture{540, 960};
 }  // namespace
 
 Player::Player(const Settings& settings)
-    : settings(settings), exceptions([this](LogLevel level, const std::string& line) {
+    : settings(settings),
+      exceptions([this](LogLevel level, const std::string& line) {
           if (level == LogLevel::Exception)
               noteFault("the game threw: " + line);
       }),
-      game(settings.game, settings.seed), scriptedHost(ScriptedHost::connect()), whims(~settings.seed) {
+      game(settings.game, settings.seed),
+      scriptedHost(ScriptedHost::connect()),
+      whims(~settings.seed) {
     WallClock::get().simulate(settings.clock.local, settings.clock.zoneSeconds);
     Resources::get().missed.connect(*this, [this](const std::string& file) { noteFault("the game missed " + file); });
 }

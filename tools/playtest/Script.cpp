@@ -1,11 +1,11 @@
 #include "playtest/Script.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cmath>
 #include <optional>
 #include <utility>
+
+#include <fmt/core.h>
 
 #include "engine/base/Text.h"
 
@@ -54,7 +54,7 @@ void applyDirective(const Line& line, std::vector<Run>& runs) {
     }
 }
 
-} // namespace
+}  // namespace
 
 Words::Words(std::string_view text) : left(trimmed(text)) {}
 
@@ -143,4 +143,4 @@ std::vector<Run> parseScript(std::string_view text, const std::string& name) {
     return runs;
 }
 
-} // namespace playtest
+}  // namespace playtest

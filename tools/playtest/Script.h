@@ -63,7 +63,7 @@ private:
 };
 
 struct Line {
-    std::string place; ///< "tutorial.play:12"
+    std::string place;  ///< "tutorial.play:12"
     std::string text;
 
     /// Runs `work`, and turns whatever it throws into a Failure that quotes this line.
@@ -92,4 +92,4 @@ struct Run {
 /// Splits a script into its runs and drops the comments. Fails for a malformed `#!` line.
 std::vector<Run> parseScript(std::string_view text, const std::string& name);
 
-} // namespace playtest
+}  // namespace playtest

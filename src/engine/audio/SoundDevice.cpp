@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/audio/AudioClip.h"
 
@@ -14,14 +16,33 @@ constexpr int kBufferSamples = 1024;
 constexpr int kStereo = 2;
 constexpr int kEndless = -1;
 
+/// Mutes standard error while it lives: on a machine without sound, the system's drivers print a page of complaints.
+class Hush {
+public:
+    Hush() {
+        const int nowhere = ::open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~Hush() {
+        dup2(original, STDERR_FILENO);
+        close(original);
+    }
+
+private:
+    int original = dup(STDERR_FILENO);
+};
+
 }  // namespace
 
 std::unique_ptr<SoundDevice> SoundDevice::open(int channels) {
+    std::optional<Hush> hush(std::in_place);
     const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
     if (hasDriver && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferSamples, nullptr, 0) == 0) {
         Mix_AllocateChannels(channels);
         return std::unique_ptr<SoundDevice>(new SoundDevice);
     }
+    hush.reset();
     Log::info("no sound: {}", SDL_GetError());
     if (hasDriver)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -1,14 +1,14 @@
 #include "engine/os/Window.h"
 
-#include "engine/os/Keyboard.h"
-#include "engine/render/Renderer.h"
-#include "engine/ui/Pointer.h"
-
-#include <SDL.h>
-
 #include <algorithm>
 #include <stdexcept>
 #include <thread>
+
+#include <SDL.h>
+
+#include "engine/os/Keyboard.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Pointer.h"
 
 namespace engine {
 namespace {
@@ -44,8 +44,9 @@ SDL_Window* openWindow(const std::string& title, PixelSize size) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
         SDL_GL_SetAttribute(channel, 8);
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width,
-                                          size.height, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window)
         fail("cannot open a window");
     SDL_SetWindowMinimumSize(window, kSmallestSize.width, kSmallestSize.height);
@@ -64,7 +65,7 @@ Vec2 toScreen(SDL_Window* window, int x, int y) {
     return Renderer::windowToScreen({x, y}, size);
 }
 
-} // namespace
+}  // namespace
 
 Window::Video::Video() {
 #if defined(__linux__) && !defined(__ANDROID__)
@@ -87,7 +88,7 @@ Window::Window(const std::string& title, std::optional<PixelSize> size)
     if (!context)
         fail("this display offers no OpenGL ES 3.0");
     SDL_GL_SetSwapInterval(1);
-    SDL_StopTextInput(); // or an input method would swallow the keys
+    SDL_StopTextInput();  // or an input method would swallow the keys
 }
 
 Window::~Window() = default;
@@ -125,23 +126,20 @@ bool Window::handleEvents() {
 void Window::handle(const SDL_Event& event) {
     Pointer& pointer = Pointer::get();
     switch (event.type) {
-    case SDL_MOUSEBUTTONDOWN:
-        if (const auto button = pointerButton(event.button))
-            pointer.press(toScreen(window.get(), event.button.x, event.button.y), *button);
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (const auto button = pointerButton(event.button))
-            pointer.release(toScreen(window.get(), event.button.x, event.button.y), *button);
-        break;
-    case SDL_MOUSEMOTION:
-        pointer.move(toScreen(window.get(), event.motion.x, event.motion.y));
-        break;
-    case SDL_KEYDOWN:
-        if (!event.key.repeat && event.key.keysym.sym <= SDLK_z)
-            Keyboard::get().press(static_cast<char>(event.key.keysym.sym));
-        break;
-    default:
-        break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (const auto button = pointerButton(event.button))
+                pointer.press(toScreen(window.get(), event.button.x, event.button.y), *button);
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (const auto button = pointerButton(event.button))
+                pointer.release(toScreen(window.get(), event.button.x, event.button.y), *button);
+            break;
+        case SDL_MOUSEMOTION: pointer.move(toScreen(window.get(), event.motion.x, event.motion.y)); break;
+        case SDL_KEYDOWN:
+            if (!event.key.repeat && event.key.keysym.sym <= SDLK_z)
+                Keyboard::get().press(static_cast<char>(event.key.keysym.sym));
+            break;
+        default: break;
     }
 }
 
@@ -154,4 +152,4 @@ void Window::present() {
     SDL_GL_SwapWindow(window.get());
 }
 
-} // namespace engine
+}  // namespace engine

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/render/Bitmap.h"
-
 #include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "engine/render/Bitmap.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -46,4 +46,4 @@ private:
     std::optional<Clock::time_point> lastFrame;
 };
 
-} // namespace engine
+}  // namespace engine

@@ -33,16 +33,11 @@ void drawSprite(const std::string& path) {
 }
 
 constexpr Kind kKinds[] = {
-    kind<JsonDocument>("Palette"),
-    kind<JsonDocument>("Servers"),
-    kind<Template>("Prefabs/"),
-    kind<Template>("Scenes/"),
-    kind<ClipSet>("Animations/"),
-    kind<Material>("Material/"),
-    kind<PostProfile>("PostProfiles/"),
-    kind<Texture>("Textures/"),
-    kind<AudioClip>("Audios/"),
-    {"UIImgs/", Sprite::kExtension, drawSprite},
+    kind<JsonDocument>("Palette"),      kind<JsonDocument>("Servers"),
+    kind<Template>("Prefabs/"),         kind<Template>("Scenes/"),
+    kind<ClipSet>("Animations/"),       kind<Material>("Material/"),
+    kind<PostProfile>("PostProfiles/"), kind<Texture>("Textures/"),
+    kind<AudioClip>("Audios/"),         {"UIImgs/", Sprite::kExtension, drawSprite},
 };
 
 void checkFile(Report& report, const std::string& path, std::string_view extension) {

@@ -40,7 +40,8 @@ void checkGlyphs(Report& report) {
 
     for (const auto& entry : fs::recursive_directory_iterator(GAME_SOURCES))
         if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h")
-            checkText(report, {.name = "src" / entry.path().lexically_relative(GAME_SOURCES), .location = entry.path()});
+            checkText(report,
+                      {.name = "src" / entry.path().lexically_relative(GAME_SOURCES), .location = entry.path()});
 }
 
 }  // namespace checker
