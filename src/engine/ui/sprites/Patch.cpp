@@ -23,4 +23,11 @@ Patch Patch::cut(Vec2 point, Vec2 normal) const {
     return kept;
 }
 
+Patch Patch::faded(float alpha) const {
+    Patch result = *this;
+    for (Vertex& corner : result.points)
+        corner.color.a *= alpha;
+    return result;
+}
+
 }  // namespace engine

@@ -14,6 +14,7 @@ public:
 
     /// What lies on the side of the line through `point` that `normal` points to. Good for four cuts.
     [[nodiscard]] Patch cut(Vec2 point, Vec2 normal) const;
+    [[nodiscard]] Patch faded(float alpha) const;
 
     std::span<const Vertex> corners() const { return {points.data(), count}; }
 

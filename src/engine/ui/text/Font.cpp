@@ -14,11 +14,15 @@
 namespace engine {
 namespace {
 
-constexpr const char* kBodyFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-constexpr const char* kTitleFile = "/usr/share/fonts/truetype/smiley-sans/SmileySans-Oblique.ttf";
-/// Added to every stroke, in ems: as it comes, the body face is too thin beside the chunky art.
-constexpr float kBodyWeight = 0.022f;
-constexpr float kTitleWeight = 0.012f;
+struct Design {
+    const char* file;
+    float extraWeight;  ///< added to every stroke, in ems
+    float widening;
+};
+
+/// By typeface. As they come, both are too slender beside the chunky art.
+constexpr Design kDesigns[] = {{"/usr/share/fonts/truetype/wqy/wqy-microhei.ttc", 0.022f, 1},
+                               {"/usr/share/fonts/truetype/smiley-sans/SmileySans-Oblique.ttf", 0.014f, 1.15f}};
 constexpr float kSubpixels = 64;
 constexpr float kFixedOne = 65536;
 
@@ -61,7 +65,7 @@ GlyphPicture whitePicture(const FT_BitmapGlyphRec& glyph) {
 struct Font::Face {
     FT_Library library = nullptr;
     FT_Face handle = nullptr;
-    float extraWeight = 0;
+    Design design;
     std::unordered_map<char32_t, float> advances;
 
     ~Face() { FT_Done_FreeType(library); }
@@ -72,7 +76,9 @@ struct Font::Face {
     FT_Outline& load(char32_t character) {
         FT_Load_Char(handle, character, FT_LOAD_NO_SCALE);
         FT_Outline& outline = handle->glyph->outline;
-        const FT_Pos weight = std::lround(extraWeight * unitsPerEm());
+        const FT_Matrix widen{std::lround(design.widening * kFixedOne), 0, 0, std::lround(kFixedOne)};
+        FT_Outline_Transform(&outline, &widen);
+        const FT_Pos weight = std::lround(design.extraWeight * unitsPerEm());
         FT_Outline_Embolden(&outline, weight);
         FT_Outline_Translate(&outline, -weight / 2, -weight / 2);
         return outline;
@@ -89,24 +95,23 @@ struct Font::Face {
 };
 
 const Font& Font::get(Typeface typeface) {
-    static const Font body(kBodyFile, kBodyWeight, nullptr);
+    static const Font body(Typeface::Body, nullptr);
     if (typeface == Typeface::Body)
         return body;
-    static const Font title(kTitleFile, kTitleWeight, &body);
+    static const Font title(Typeface::Title, &body);
     return title;
 }
 
-Font::Font(const char* file, float extraWeight, const Font* fallback)
-    : face(std::make_unique<Face>()), fallback(fallback) {
-    face->extraWeight = extraWeight;
-    if (FT_Init_FreeType(&face->library) != 0 || FT_New_Face(face->library, file, 0, &face->handle) != 0)
-        throw std::runtime_error(fmt::format("cannot open the font {}; ./play installs it", file));
+Font::Font(Typeface typeface, const Font* fallback) : face(std::make_unique<Face>()), fallback(fallback) {
+    face->design = kDesigns[int(typeface)];
+    if (FT_Init_FreeType(&face->library) != 0 || FT_New_Face(face->library, file(typeface), 0, &face->handle) != 0)
+        throw std::runtime_error(fmt::format("cannot open the font {}; ./play installs it", file(typeface)));
 }
 
 Font::~Font() = default;
 
 const char* Font::file(Typeface typeface) {
-    return typeface == Typeface::Body ? kBodyFile : kTitleFile;
+    return kDesigns[int(typeface)].file;
 }
 
 Font::Face& Font::faceFor(char32_t character) const {
@@ -122,7 +127,8 @@ float Font::advance(char32_t character) const {
     if (isNew) {
         Face& source = faceFor(character);
         source.load(character);
-        entry->second = source.handle->glyph->metrics.horiAdvance / source.unitsPerEm() + source.extraWeight;
+        const float plain = source.handle->glyph->metrics.horiAdvance / source.unitsPerEm();
+        entry->second = plain * source.design.widening + source.design.extraWeight;
     }
     return entry->second;
 }

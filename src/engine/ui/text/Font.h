@@ -47,7 +47,7 @@ public:
 private:
     struct Face;
 
-    Font(const char* file, float extraWeight, const Font* fallback);
+    Font(Typeface typeface, const Font* fallback);
     Face& faceFor(char32_t character) const;
 
     std::unique_ptr<Face> face;
