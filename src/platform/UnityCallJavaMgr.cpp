@@ -48,7 +48,7 @@ void UnityCallJavaMgr::onDestroy() {
     logHook.reset();
 }
 
-bool UnityCallJavaMgr::CallJavaFunc(const std::string& javaFuncName, HostArguments args) {
+bool UnityCallJavaMgr::CallJavaFunc(const std::string& javaFuncName, HostArguments args) const {
     try {
         activity.call(javaFuncName, std::move(args));
         return true;

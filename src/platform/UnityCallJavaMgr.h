@@ -68,7 +68,7 @@ private:
 
     static bool developerMode() { return GameSwitches::get().unityMode; }
     /// False if the call failed.
-    bool CallJavaFunc(const std::string& javaFuncName, engine::HostArguments args = {});
+    bool CallJavaFunc(const std::string& javaFuncName, engine::HostArguments args = {}) const;
     void openWebPage(const std::string& url, const std::string& title);
 
     void OnHttpCallSuccess(HttpCallbackMsgType msgType, const std::string& result);

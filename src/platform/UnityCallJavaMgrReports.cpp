@@ -45,9 +45,9 @@ void UnityCallJavaMgr::LogMsgCallback(const std::string& logString, LogLevel typ
     try {
         const MyUnityLog report{reportTime(), type == LogLevel::Error ? "Error" : "Exception", logString,
                                 Log::stackTrace()};
-        activity.call("reportUnityLogException", {toJson(report)});
+        CallJavaFunc("reportUnityLogException", {toJson(report)});
     } catch (const std::exception& error) {
-        // Past the logging gate, which feeds the debug window, and as a plain message, which is not reported in turn.
+        // A plain message, which is not reported in turn.
         Log::info("Catch Unity Exception Report Error:{}", error.what());
     }
 }

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 /// A new temporary folder that goes, with all that is in it, when this does.
 class ScratchFolder {
@@ -16,11 +17,15 @@ public:
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
     const std::string& path() const { return location; }
+    std::string operator/(const std::string& name) const { return location + '/' + name; }
 
     void write(const std::string& name, std::string_view text) const {
         const auto file = std::filesystem::path(location) / name;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file) << text;
+    }
+    std::string read(const std::string& name) const {
+        return (std::ostringstream() << std::ifstream(*this / name).rdbuf()).str();
     }
 
 private:

@@ -174,12 +174,14 @@ std::string keyText(const Key& key) {
 
 template <class Key>
 Key parseKey(const Fields& fields, const std::string& text) {
-    if constexpr (std::same_as<Key, std::string>)
+    if constexpr (std::same_as<Key, std::string>) {
         return text;
-    else if (const auto number = parseNumber<std::int64_t>(text))
+    } else {
+        const auto number = parseNumber<std::int64_t>(text);
+        if (!number)
+            fields.fail("the key \"" + text + "\" is not a whole number");
         return Key(*number);
-    else
-        fields.fail("the key \"" + text + "\" is not a whole number");
+    }
 }
 
 template <class Key, class T, class Less>

@@ -4,13 +4,13 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/content/ContentError.h"
 #include "support/EngineTest.h"
-#include "support/TempFolder.h"
+#include "support/ScratchFolder.h"
 
 using namespace engine;
 
 namespace {
 
-class AudioTest : protected TempFolder, public EngineTest {
+class AudioTest : protected ScratchFolder, public EngineTest {
 protected:
     AudioTest() : EngineTest({.contentOverlays = {path()}}) {}
 

@@ -7,7 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/Storage.h"
-#include "support/TempFolder.h"
+#include "support/ScratchFolder.h"
 
 using namespace engine;
 using testing::HasSubstr;
@@ -61,7 +61,7 @@ protected:
         return found;
     }
 
-    TempFolder folder;
+    ScratchFolder folder;
     std::optional<Engine> game;
 };
 

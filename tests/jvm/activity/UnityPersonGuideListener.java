@@ -1,0 +1,6 @@
+package com.corvale.unity.listener;
+
+public interface UnityPersonGuideListener {
+    void onAgree();
+    void onDisagree();
+}

@@ -1,0 +1,6 @@
+package com.corvale.common.ysdk;
+
+public interface YSDKListener {
+    void login();
+    void logout();
+}
