@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 bool shareDrawCall(const Paint& a, const Paint& b) {
-    return a.texture == b.texture && a.grey == b.grey && a.shine == b.shine && a.material == b.material;
+    return a.texture == b.texture && a.material == b.material;
 }
 
 }  // namespace

@@ -26,13 +26,10 @@ constexpr auto enumNames(Blend) {
     return std::array{"alpha", "additive"};
 }
 
-/// How unlit triangles are filled. Neighbours with the same texture and effects share a draw call.
+/// How unlit triangles are filled. Neighbours with the same texture and material share a draw call.
 struct Paint {
     const Texture* texture = nullptr;  ///< None: the vertex colours alone.
     Blend blend = Blend::Alpha;
-    bool grey = false;
-    /// A slanted band of light: it enters the texture on the left at 0 and has left it at 1.
-    float shine = 0;
     /// On the screen only: a material whose shader cuts a hole, with "_Center" measured from the screen's middle.
     const Material* material = nullptr;
 };

@@ -137,7 +137,6 @@ TEST_F(RendererTest, ThePainterBlendsClipsAndShowsTextureChanges) {
         fill(painter, {}, {}, kRed);
         fill(painter, {.blend = Blend::Additive}, {{0, 0}, {100, 100}}, kGreen);
         fill(painter, {}, {{100, 0}, {200, 100}}, kBlue.withAlpha(0.5f));
-        fill(painter, {.grey = true}, {{200, 0}, {300, 100}}, kGreen);
         fill(painter, {.texture = &atlas}, {{0, 1000}, {400, 1400}}, kWhite);
         painter.pushClip({{500, 500}, {700, 700}});
         painter.pushClip({{600, 0}, kScreenSize});
@@ -151,7 +150,6 @@ TEST_F(RendererTest, ThePainterBlendsClipsAndShowsTextureChanges) {
 
     expectColor(onScreen({50, 50}), {1, 1, 0});
     expectColor(onScreen({150, 50}), {0.5f, 0, 0.5f});
-    expectColor(onScreen({250, 50}), {0.59f, 0.59f, 0.59f});
     expectColor(onScreen({380, 1380}), kGreen);
     expectColor(onScreen({380, 1020}), kBlue);
     expectColor(onScreen({650, 600}), kWhite);

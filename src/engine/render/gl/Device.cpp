@@ -112,17 +112,11 @@ void Device::draw(const FlatBatch& batch, const Mat4& toClip, const Vec3* eye) {
 }
 
 const Program& Device::useFlatShader(const Paint& paint, bool inWorld) {
-    const bool hasEffects = paint.grey || paint.shine > 0;
     const unsigned hole = holeFeature(paint.material);
-    const Program& program =
-        shaders.use(Shaders::Kind::Flat, (paint.texture ? Shaders::Textured : 0u) | (inWorld ? Shaders::InWorld : 0u) |
-                                             (hasEffects ? Shaders::Effects : 0u) | hole);
+    const Program& program = shaders.use(
+        Shaders::Kind::Flat, (paint.texture ? Shaders::Textured : 0u) | (inWorld ? Shaders::InWorld : 0u) | hole);
     if (paint.texture)
         paint.texture->bind();
-    if (hasEffects) {
-        program.set("grey", paint.grey ? 1.0f : 0.0f);
-        program.set("shine", paint.shine);
-    }
     if (hole)
         program.set("hole", holeOf(*paint.material));
     return program;

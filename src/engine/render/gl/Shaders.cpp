@@ -7,8 +7,7 @@ namespace engine::gl {
 namespace {
 
 /// In the order of the bits of Shaders::Feature.
-constexpr std::array kFeatureNames = {"TEXTURED", "FLOOR",       "LIGHTMAPPED", "IN_WORLD",
-                                      "EFFECTS",  "CIRCLE_HOLE", "RECT_HOLE"};
+constexpr std::array kFeatureNames = {"TEXTURED", "FLOOR", "LIGHTMAPPED", "IN_WORLD", "CIRCLE_HOLE", "RECT_HOLE"};
 
 // The grade and the vignette are part of each world shader: a pass of their own would cost a tenth of the frame.
 constexpr auto kCommon = R"(
@@ -114,18 +113,12 @@ constexpr auto kFlatFragment = R"(
 in vec4 tint;
 in vec2 uv, place;
 out vec4 result;
-uniform float grey, shine;
 uniform vec4 hole; // centre, half size
 
 void main() {
     result = tint;
 #ifdef TEXTURED
     result *= texture(mainTexture, uv, -0.25);
-#endif
-#ifdef EFFECTS
-    result.rgb = mix(result.rgb, vec3(dot(result.rgb, vec3(0.3, 0.59, 0.11))), grey);
-    float fromBand = abs(uv.x + 0.4 * uv.y - mix(-0.2, 1.6, shine));
-    result.rgb = mix(result.rgb, result.aaa, 0.7 * smoothstep(0.0, 1.0, 1.0 - fromBand * 5.0));
 #endif
 #ifdef CIRCLE_HOLE
     result *= clamp((distance(place, hole.xy) - hole.z) * 0.25, 0.0, 1.0);

@@ -16,9 +16,8 @@ public:
         Floor = 1 << 1,
         Lightmapped = 1 << 2,
         InWorld = 1 << 3,
-        Effects = 1 << 4,  ///< Grey and shine.
-        CircleHole = 1 << 5,
-        RectHole = 1 << 6,
+        CircleHole = 1 << 4,
+        RectHole = 1 << 5,
     };
 
     /// Makes a variant the program in use.
