@@ -1,0 +1,104 @@
+#include "profile/DamageManager.h"
+
+#include <cmath>
+
+#include "core/log/Debugger.h"
+#include "engine/storage/SaveStore.h"
+#include "profile/KeyType.h"
+#include "profile/goods/GoodsCenterManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kWeakestHit = 0.9f;
+constexpr float kAttackWithoutRole = 100, kLifeWithoutRole = 10000;
+/// Stands in for the character's attack and life when a piece of equipment is rated.
+constexpr float kRatingBase = 10;
+
+float warnAndGive(float fallback, std::string_view warning) {
+    Debugger::LogWarning(warning);
+    return fallback;
+}
+
+float rollDamage(float attack, float factor, float decrease, std::string_view warning) {
+    if (attack == 0 || decrease >= 1)
+        return 0;
+    const float damage = (1 - decrease) * (randomRange(kWeakestHit, 1.f) * attack * factor);
+    return damage < 0 ? warnAndGive(0, warning) : damage;
+}
+
+}  // namespace
+
+float DamageManager::NormalDamage(float attack, float decrease) {
+    return rollDamage(attack, 1, decrease, "伤害计算错误");
+}
+
+float DamageManager::CriticalStrikeDamage(float attack, float criticalStrike, float decrease) {
+    return rollDamage(attack, criticalStrike, decrease, "暴击伤害计算错误");
+}
+
+float DamageManager::Total(float baseAttribute, float talentAdd, float baseEquipAdd, float playerUpgradeAdd,
+                           float skillAdd, float subEquipAdd, float encounterAdd) {
+    const float total = (baseAttribute + talentAdd + baseEquipAdd) * (1 + playerUpgradeAdd) * (1 + skillAdd) *
+                        (1 + subEquipAdd) * (1 + encounterAdd);
+    return total <= 0 ? warnAndGive(0, "总攻击力/总生命值计算错误") : total;
+}
+
+float DamageManager::Decrease(float talentDec, float EquipDec, float skillDec) {
+    const float decrease = talentDec + EquipDec + skillDec;
+    return decrease > 1 ? warnAndGive(1, "减伤率大于1错误") : decrease;
+}
+
+float DamageManager::CriticalStrike(float talentCS, float EquipCS, float skillCS) {
+    const float chance = talentCS + EquipCS + skillCS;
+    return chance < 0 ? warnAndGive(0, "暴击率小于0错误") : chance;
+}
+
+float DamageManager::CSMultiplyingPower(float baseCSMP, float talentCSMP, float EquipCSMP, float skillCSMP) {
+    const float factor = (talentCSMP + 1 + EquipCSMP + skillCSMP) * baseCSMP;
+    return factor < 0 ? warnAndGive(0, "暴击伤害倍率小于0错误") : factor;
+}
+
+float DamageManager::FightingCapacity(float totalattack, float totalhealth) {
+    const float power = totalattack * totalhealth / 1000;
+    return power == 0 ? warnAndGive(0, "战斗力为0错误") : power;
+}
+
+float DamageManager::CalTotalAttack() {
+    const auto role = GetRoleAttr();
+    if (!role)
+        return kAttackWithoutRole;
+    const EquipAttr worn = GoodsCenterManager::Instance().getWearEquiupFightPowerAttr();
+    const int talent = GetTalentAttackLife().attack;
+    return Total(float(role->attack), float(talent), worn.baseAttack, role->att_up, 0, worn.extraAttack, 0);
+}
+
+float DamageManager::CalTotalLife() {
+    const auto role = GetRoleAttr();
+    if (!role)
+        return kLifeWithoutRole;
+    const EquipAttr worn = GoodsCenterManager::Instance().getWearEquiupFightPowerAttr();
+    const int talent = GetTalentAttackLife().life;
+    Debugger::Log("talentAddLife------: {}", talent);
+    return Total(float(role->life), float(talent), worn.baseLife, role->life_up, 0, worn.extraLife, 0);
+}
+
+int DamageManager::getFightPower() {
+    return int(std::ceil(FightingCapacity(CalTotalAttack(), CalTotalLife())));
+}
+
+int DamageManager::getOneEquipADDFightPower(const EquipData& equipData) {
+    const EquipAttr attr = GoodsCenterManager::Instance().getOneEquiupFightPowerAttr(equipData);
+    const float attack = Total(kRatingBase, 0, attr.baseAttack, 0, 0, attr.extraAttack, 0);
+    const float life = Total(kRatingBase, 0, attr.baseLife, 0, 0, attr.extraLife, 0);
+    return int(std::ceil(FightingCapacity(attack, life)));
+}
+
+std::optional<RoleAttr> DamageManager::GetRoleAttr() {
+    return SaveStore::get().find<RoleAttr>(KeyType::roleAttr);
+}
+
+TalentAttack_Life DamageManager::GetTalentAttackLife() {
+    return SaveStore::get().load(KeyType::talentAttack_Lives, TalentAttack_Life());
+}

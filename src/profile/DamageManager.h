@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "core/UnitySingleton.h"
+#include "profile/records/ProfileRecords.h"
+
+struct EquipData;
+
+/// The arithmetic of attributes, damage and fight power. A result out of range is logged and replaced by the nearest
+/// sensible one.
+class DamageManager : public UnitySingleton<DamageManager> {
+public:
+    /// 90 to 100 % of the attack, less the fraction `decrease`.
+    static float NormalDamage(float attack, float decrease);
+    static float CriticalStrikeDamage(float attack, float criticalStrike, float decrease);
+
+    /// Total attack or life: the sum of the first three, raised by each of the four fractions.
+    static float Total(float baseAttribute, float talentAdd, float baseEquipAdd, float playerUpgradeAdd, float skillAdd,
+                       float subEquipAdd, float encounterAdd);
+    /// The fraction of damage that is taken off.
+    static float Decrease(float talentDec, float EquipDec, float skillDec);
+    /// The chance of a critical hit.
+    static float CriticalStrike(float talentCS, float EquipCS, float skillCS);
+    /// The factor of a critical hit.
+    static float CSMultiplyingPower(float baseCSMP, float talentCSMP, float EquipCSMP, float skillCSMP);
+    static float FightingCapacity(float totalattack, float totalhealth);
+
+    /// The hero's totals, from the character and talents as they were last saved, and the worn equipment.
+    static float CalTotalAttack();
+    static float CalTotalLife();
+    static int getFightPower();
+    static int getOneEquipADDFightPower(const EquipData& equipData);
+
+    static std::optional<RoleAttr> GetRoleAttr();
+    static TalentAttack_Life GetTalentAttackLife();
+};

@@ -1,0 +1,114 @@
+#include "profile/ObjectExtension.h"
+
+#include "config/tables/CreatureTables.h"
+#include "config/tables/GeneralTables.h"
+#include "core/Util.h"
+#include "core/events/EventMgr.h"
+#include "core/log/Debugger.h"
+#include "profile/DamageManager.h"
+#include "profile/MyGameMgr.h"
+#include "profile/goods/GoodsCenterManager.h"
+
+namespace ObjectExtension {
+
+namespace {
+
+constexpr int kUnchanged = -1;
+
+UserItemInfo& purse() {
+    return MyGameMgr::Instance().userItemInfo;
+}
+
+GoodsCenterManager& goods() {
+    return GoodsCenterManager::Instance();
+}
+
+/// Changes a balance within 0 and `most`, saves it, and gives its new value.
+int change(int& balance, int count, int most = std::numeric_limits<int>::max()) {
+    balance = int(std::clamp<std::int64_t>(std::int64_t(balance) + count, 0, most));
+    MyGameMgr::Instance().SaveUser();
+    return balance;
+}
+
+void tellTopBar(int gold, int diamonds, int energy) {
+    EventMgr::DispatchEvent(EventTypes::UpdateTopInfo, gold, diamonds, energy);
+}
+
+void restartRegeneration() {
+    goods().powreData.recoveryPowerTime = Util::GetTimeStampSec();
+    goods().SaveData();
+}
+
+}  // namespace
+
+void addItemResource(const ItemData& item) {
+    if (item.itemId == ItemId::Gold)
+        return tellTopBar(change(purse().usermoney, item.itemCount), kUnchanged, kUnchanged);
+    if (item.itemId == ItemId::Diamond)
+        return tellTopBar(kUnchanged, change(purse().userjewel, item.itemCount), kUnchanged);
+    goods().AddOrUpdateItem(item);
+    if (item.itemId == ItemId::TalentBook)
+        EventMgr::DispatchEvent(EventTypes::UpdataTalentRedPoint);
+}
+
+void deleteItemResource(int itemId, int itemCount) {
+    addItemResource(itemId, -std::abs(itemCount));
+}
+
+void addRole(const RoleData& role) {
+    MyGameMgr::Instance().AddRole(CfgCharacters::byId(role.itemId).show_model);
+}
+
+void addEquip(const EquipData& piece) {
+    goods().AddOrUpdateEquip(piece);
+}
+
+void addEquips(const std::vector<EquipData>& pieces) {
+    goods().AddOrUpdateEquip(pieces);
+}
+
+std::vector<EquipData> addEquipsToEquidData(const std::vector<const CfgEquipments*>& rows) {
+    std::vector<EquipData> pieces;
+    for (const CfgEquipments* row : rows)
+        pieces.emplace_back(row->id);
+    return pieces;
+}
+
+bool isItemEnough(int itemId, int count) {
+    return goods().isItemEnough(itemId, count);
+}
+
+void addOrSubPower(int count) {
+    if (count < 0 && isPowerFull())
+        restartRegeneration();
+    tellTopBar(kUnchanged, kUnchanged, change(purse().userpower, count, CfgCommon::whole(CommonId::PowerLimit)));
+}
+
+void SubPowerForUpdateTime() {
+    const int elapsed = Util::GetTimeStampSec() - goods().powreData.recoveryPowerTime;
+    if (elapsed >= CfgCommon::whole(CommonId::PowerPerRecoveryTime))
+        restartRegeneration();
+}
+
+bool isPowerFull() {
+    return isPowerEnough(CfgCommon::whole(CommonId::PowerLimit));
+}
+
+bool isPowerEnough(int count) {
+    return purse().userpower >= count;
+}
+
+float getFightPower() {
+    return float(DamageManager::getFightPower());
+}
+
+void UpdateTask_Achieve_AdCount() {
+    goods().addDayTask(TaskType::LookAD);
+    goods().addAchieveActivity(TaskType::LookAD);
+}
+
+void noticeClientBackTime() {
+    Debugger::LogWarning("客户端本地时间被回调了");
+}
+
+}  // namespace ObjectExtension

@@ -1,0 +1,83 @@
+// Rolling new equipment from a row of CfgEquipmentDrop.
+
+#include <numeric>
+
+#include "core/log/Debugger.h"
+#include "profile/goods/GoodsCenterManager.h"
+#include "profile/goods/TimeSeed.h"
+
+using namespace engine;
+
+namespace {
+
+/// The last piece of every fifth box is guaranteed to be Legend or Divine.
+constexpr int kBoxesPerGuarantee = 5;
+constexpr int kGuaranteedPiece = 4;
+
+/// One for each quality, from Commom up.
+using Weights = std::array<float, 6>;
+constexpr Weights kGuaranteeWeights = {0, 0, 0, 0, 1, 1};
+
+Weights weightsOf(const CfgEquipmentDrop& drop) {
+    return {drop.weight_commom, drop.weight_superior, drop.weight_excellent,
+            drop.weight_epic,   drop.weight_legend,   drop.weight_divine};
+}
+
+EquipmentQuality rollQuality(RandomStream& random, const Weights& weights, float total) {
+    constexpr float kDrawsPerWeight = 1000;
+    const float range = total * kDrawsPerWeight;
+    const float draw = float(random.range(0, int(range)));
+    float sum = 0;
+    for (std::size_t i = 0; i < weights.size(); ++i) {
+        sum += weights[i];
+        if (weights[i] > 0 && draw < range * sum / total)
+            return EquipmentQuality(i + 1);
+    }
+    return EquipmentQuality::Null;
+}
+
+}  // namespace
+
+const CfgEquipments* GoodsCenterManager::getRandomEquip(RandomStream& random, int equipment_dropId,
+                                                        bool genLegendOrDivine) const {
+    const CfgEquipmentDrop* found = CfgEquipmentDrop::find(equipment_dropId);
+    const CfgEquipmentDrop drop = found ? *found : CfgEquipmentDrop();
+    const Weights weights = genLegendOrDivine ? kGuaranteeWeights : weightsOf(drop);
+    const float total = std::accumulate(weights.begin(), weights.end(), 0.f);
+    const int quality = int(rollQuality(random, weights, total));
+
+    const auto candidates = CfgEquipments::where([&](const CfgEquipments& row) {
+        return row.isuse == 1 && row.rank == drop.equipment_rank && row.quality == quality;
+    });
+    if (candidates.empty()) {
+        Debugger::Log("getRandomEquip error --- equipment_dropId={} totleRandomBase={} quality={} rank={}",
+                      equipment_dropId, total, quality, drop.equipment_rank);
+        return nullptr;
+    }
+    return candidates[random.range(0, int(candidates.size()))];
+}
+
+std::vector<const CfgEquipments*> GoodsCenterManager::grenRandomEquipCfg(int equipment_dropId, int grenEquipCount,
+                                                                         int openEquipTotleCount,
+                                                                         bool genLegendOrDivine) const {
+    bool owesGuarantee = genLegendOrDivine && openEquipTotleCount != 0 && openEquipTotleCount % kBoxesPerGuarantee == 0;
+    RandomStream random = timeSeededRandom();
+    std::vector<const CfgEquipments*> rows;
+    for (int i = 0; i < grenEquipCount; ++i) {
+        if (const CfgEquipments* row = getRandomEquip(random, equipment_dropId, owesGuarantee && i == kGuaranteedPiece)) {
+            rows.push_back(row);
+            if (EquipmentQuality(row->quality) >= EquipmentQuality::Legend)
+                owesGuarantee = false;
+        }
+        letClockMoveOn();
+    }
+    return rows;
+}
+
+std::vector<EquipData> GoodsCenterManager::grenRandomEquip(int equipment_dropId, int grenEquipCount,
+                                                           int openEquipTotleCount, bool genLegendOrDivine) const {
+    std::vector<EquipData> pieces;
+    for (const auto* row : grenRandomEquipCfg(equipment_dropId, grenEquipCount, openEquipTotleCount, genLegendOrDivine))
+        pieces.emplace_back(row->id);
+    return pieces;
+}

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/content/Fields.h"
+
+struct CfgCharacters;
+struct CfgItems;
+
+/// Which table an `ItemData`'s id belongs to.
+enum class ItemType { Null, Item, Role, Equip };
+
+/// The ids of CfgItems. They mix freely with the numbers in the tables.
+struct ItemId {
+    enum : int {
+        Null,
+        Gold,
+        Diamond,
+        WeaponScroll,
+        HatScroll,
+        ClothesScroll,
+        GloveScroll,
+        ShoesScroll,
+        RingScroll,
+        TalentBook,
+        EquipBoxKey,
+        StrengthenBoxKey,
+        BookBoxKey,
+        TufkaPiece,
+        CatPiece,
+    };
+
+    static constexpr std::array<int, 6> kScrolls = {WeaponScroll, HatScroll,   ClothesScroll,
+                                                    GloveScroll,  ShoesScroll, RingScroll};
+};
+
+/// One stack in the bag, or one line of a reward. Equipment and characters are listed and shown through this part of
+/// their records.
+struct ItemData {
+    ItemData() = default;
+    explicit ItemData(int itemId, int itemCount = 1, ItemType itemType = ItemType::Item)
+        : itemId(itemId), itemCount(itemCount), itemType(itemType) {}
+
+    /// The row of this id, or null.
+    const ::CfgItems* CfgItems() const;
+
+    void describe(engine::Fields& fields) { fields("itemId", itemId)("itemCount", itemCount)("itemType", itemType); }
+
+    int itemId = ItemId::Null;
+    int itemCount = 1;  ///< A signed change when it is handed to the bag.
+    ItemType itemType = ItemType::Item;
+};
+
+/// A character as a reward.
+struct RoleData : ItemData {
+    explicit RoleData(int itemId = 0, int itemCount = 1) : ItemData(itemId, itemCount, ItemType::Role) {}
+
+    /// The row of this id, or null.
+    const CfgCharacters* cfgCharacters() const;
+};
+
+/// The kind's name, for the log.
+std::string_view nameOf(ItemType type);
