@@ -2,8 +2,10 @@
 
 #include "app/Sampler.h"
 #include "core/CoreComponents.h"
+#include "profile/ProfileComponents.h"
 
 void addGameComponents(engine::ComponentTypes& types) {
     addCoreComponents(types);
+    addProfileComponents(types);
     types.add<Sampler>();
 }

@@ -19,22 +19,14 @@ float valueIn(int id) {
 }
 
 constexpr Band kBandsWithValue[] = {
-    {100, valueIn<CfgBuffAttackRateCri>},
-    {150, valueIn<CfgBuffAttackRate>},
-    {200, valueIn<CfgBuffAttackUp>},
-    {250, valueIn<CfgBuffAttackUpByLifeLimit>},
-    {450, valueIn<CfgBuffCriticalRate>},
-    {500, valueIn<CfgBuffCriticalUp>},
-    {700, valueIn<CfgBuffMaxHp>},
-    {750, valueIn<CfgBuffRangeBounce>},
-    {800, valueIn<CfgBuffRecoveryHp>},
-    {850, valueIn<CfgBuffRecoveryHpLevel>},
-    {900, valueIn<CfgBuffReduceDmg>},
-    {950, valueIn<CfgBuffSlow>},
-    {1000, valueIn<CfgBuffWeakCritical>},
-    {1050, valueIn<CfgBuffHpIncrease>},
-    {1100, valueIn<CfgBuffKillBoss>},
-    {1150, valueIn<CfgBuffLevelCoinUp>},
+    {100, valueIn<CfgBuffAttackRateCri>}, {150, valueIn<CfgBuffAttackRate>},
+    {200, valueIn<CfgBuffAttackUp>},      {250, valueIn<CfgBuffAttackUpByLifeLimit>},
+    {450, valueIn<CfgBuffCriticalRate>},  {500, valueIn<CfgBuffCriticalUp>},
+    {700, valueIn<CfgBuffMaxHp>},         {750, valueIn<CfgBuffRangeBounce>},
+    {800, valueIn<CfgBuffRecoveryHp>},    {850, valueIn<CfgBuffRecoveryHpLevel>},
+    {900, valueIn<CfgBuffReduceDmg>},     {950, valueIn<CfgBuffSlow>},
+    {1000, valueIn<CfgBuffWeakCritical>}, {1050, valueIn<CfgBuffHpIncrease>},
+    {1100, valueIn<CfgBuffKillBoss>},     {1150, valueIn<CfgBuffLevelCoinUp>},
 };
 
 }  // namespace

@@ -93,10 +93,10 @@ public:
     RoleAttr roleAttr;
     TalentAttack_Life talentAttack_Lives;
     TalentUpItem talentUpItem;
-    int talentexpend = 0;           ///< Books for the next talent.
-    int presentchapter = 1;         ///< The highest chapter won; 0 for a new player.
-    std::map<int, int> Gamelevel;   ///< The highest level reached, by chapter.
-    int awardtime = 0;              ///< Doubled rewards left today.
+    int talentexpend = 0;          ///< Books for the next talent.
+    int presentchapter = 1;        ///< The highest chapter won; 0 for a new player.
+    std::map<int, int> Gamelevel;  ///< The highest level reached, by chapter.
+    int awardtime = 0;             ///< Doubled rewards left today.
     ShopTimesInfo shopTimesInfo;
     UserFirstBuy userFirstBuy;
     std::int64_t curTimespan = 1652414362;  ///< The first launch, counted like `nowTimespan`.

@@ -31,12 +31,9 @@ Node* hintParent(const std::string& name) {
 
 const char* wordsFor(StorageNotice notice) {
     switch (notice) {
-    case StorageNotice::Restored:
-        return "存档已损坏，已恢复到上次正常启动时的进度。损坏的文件已另行保留。";
-    case StorageNotice::Lost:
-        return "存档已损坏且没有备份，受损的进度只能重新开始。损坏的文件已另行保留。";
-    case StorageNotice::WriteFailed:
-        return "进度暂时无法保存，正在自动重试。请检查存储空间，先不要退出游戏。";
+        case StorageNotice::Restored: return "存档已损坏，已恢复到上次正常启动时的进度。损坏的文件已另行保留。";
+        case StorageNotice::Lost: return "存档已损坏且没有备份，受损的进度只能重新开始。损坏的文件已另行保留。";
+        case StorageNotice::WriteFailed: return "进度暂时无法保存，正在自动重试。请检查存储空间，先不要退出游戏。";
     }
     return "";
 }

@@ -36,7 +36,8 @@ void MyGameMgr::InitSet() {
 }
 
 void MyGameMgr::InitUserInfo() {
-    userItemInfo = loadOrCreate(KeyType::userItemInfo, UserItemInfo{.userpower = CfgCommon::whole(CommonId::PowerLimit)});
+    userItemInfo =
+        loadOrCreate(KeyType::userItemInfo, UserItemInfo{.userpower = CfgCommon::whole(CommonId::PowerLimit)});
 }
 
 void MyGameMgr::InitChapters() {

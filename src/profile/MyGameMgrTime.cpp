@@ -46,7 +46,8 @@ void MyGameMgr::InitTimeAction() {
     InitFirstBuy();
     UpdateAwardTime();
     UpdateShopAddTimes();
-    Debugger::Log("本地时间戳-------(long)(DateTime.Now - startTime).TotalSeconds:{}", WallClock::get().local().seconds());
+    Debugger::Log("本地时间戳-------(long)(DateTime.Now - startTime).TotalSeconds:{}",
+                  WallClock::get().local().seconds());
     Debugger::Log("服务器时间戳------nowTimespan: {}", nowTimespan);
     Debugger::Log("服务器时间--------TimestampToTime(nowTimespan): {}", TimestampToTime(nowTimespan).text());
 }

@@ -22,23 +22,22 @@ namespace {
 /// Nothing, and a line in the log, if the item has no row.
 std::optional<std::string> iconPath(const ItemData& item) {
     switch (item.itemType) {
-    case ItemType::Equip:
-        if (const CfgEquipments* row = CfgEquipments::find(item.itemId))
-            return fmt::format("{}/{}", ResManager::GetEquipPartPath(row->part), row->icon);
-        Debugger::Log("装备不存在 装备ID={}", item.itemId);
-        break;
-    case ItemType::Role:
-        if (const CfgCharacters* row = CfgCharacters::find(item.itemId))
-            return "UICommon/" + row->headicon;
-        Debugger::Log("角色物品配置不存在 角色物品配置ID={}", item.itemId);
-        break;
-    case ItemType::Item:
-        if (const CfgItems* row = item.CfgItems())
-            return "UICommon/" + row->icon;
-        Debugger::Log("物品不存在 物品ID={}", item.itemId);
-        break;
-    default:
-        Debugger::Log("暂时不支持的类型 itemId={} itemType={}", item.itemId, nameOf(item.itemType));
+        case ItemType::Equip:
+            if (const CfgEquipments* row = CfgEquipments::find(item.itemId))
+                return fmt::format("{}/{}", ResManager::GetEquipPartPath(row->part), row->icon);
+            Debugger::Log("装备不存在 装备ID={}", item.itemId);
+            break;
+        case ItemType::Role:
+            if (const CfgCharacters* row = CfgCharacters::find(item.itemId))
+                return "UICommon/" + row->headicon;
+            Debugger::Log("角色物品配置不存在 角色物品配置ID={}", item.itemId);
+            break;
+        case ItemType::Item:
+            if (const CfgItems* row = item.CfgItems())
+                return "UICommon/" + row->icon;
+            Debugger::Log("物品不存在 物品ID={}", item.itemId);
+            break;
+        default: Debugger::Log("暂时不支持的类型 itemId={} itemType={}", item.itemId, nameOf(item.itemType));
     }
     return std::nullopt;
 }

@@ -42,8 +42,9 @@ protected:
 
     /// Changes at once to a scene that holds a "Canvas" and `nodes`: JSON objects with commas between them.
     static void enterScene(std::string_view name, std::string_view nodes = "") {
-        const std::string json = fmt::format(R"({{"name": "{}", "children": [{{"name": "Canvas", "Canvas": {{}}}}{}{}]}})",
-                                             name, nodes.empty() ? "" : ",", nodes);
+        const std::string json =
+            fmt::format(R"({{"name": "{}", "children": [{{"name": "Canvas", "Canvas": {{}}}}{}{}]}})", name,
+                        nodes.empty() ? "" : ",", nodes);
         scene().replace(*engine::Template::parse(json, "TestScene.json"));
     }
 
@@ -80,5 +81,7 @@ protected:
 private:
     static constexpr int kFramesUntilTimeIsKnown = 2;
 
-    static engine::EngineOptions engineOptions(const ScratchFolder& overlay) { return {.contentOverlays = {overlay.path()}}; }
+    static engine::EngineOptions engineOptions(const ScratchFolder& overlay) {
+        return {.contentOverlays = {overlay.path()}};
+    }
 };

@@ -36,7 +36,8 @@ void GoodsCenterManager::setUnknownEquipsAside() {
     unknownEquips.assign(unknown.begin(), unknown.end());
     equips.erase(unknown.begin(), unknown.end());
     for (const EquipData& piece : unknownEquips)
-        Log::warning("the saved piece {} of equipment {} is not in the tables, and is left out", piece.guid, piece.itemId);
+        Log::warning("the saved piece {} of equipment {} is not in the tables, and is left out", piece.guid,
+                     piece.itemId);
 }
 
 void GoodsCenterManager::load() {

@@ -59,7 +59,8 @@ public:
     std::vector<EquipData> CopyAllEquips() const { return equips; }
     std::vector<EquipData> GetEquips(int equipId) const;
     std::vector<EquipData> GetEquipsByPart(EquipPartType part) const;
-    std::vector<EquipData> GetAllEquipsByQuality(const std::vector<EquipmentQuality>& qualitys, bool containsWear) const;
+    std::vector<EquipData> GetAllEquipsByQuality(const std::vector<EquipmentQuality>& qualitys,
+                                                 bool containsWear) const;
     /// In bag order: highest rank, highest quality, lowest part.
     std::vector<EquipData> GetAllNotWearEquips() const;
     /// The same, with the pieces of the selected qualities first.

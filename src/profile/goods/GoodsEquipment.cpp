@@ -2,12 +2,11 @@
 
 #include <algorithm>
 
-#include "core/log/Debugger.h"
-#include "core/events/EventMgr.h"
 #include "core/Util.h"
+#include "core/events/EventMgr.h"
+#include "core/log/Debugger.h"
 #include "profile/goods/GoodsCenterManager.h"
 #include "profile/goods/TimeSeed.h"
-
 
 namespace {
 
@@ -132,8 +131,8 @@ std::vector<EquipData> GoodsCenterManager::GetEquipsByPart(EquipPartType part) c
 
 std::vector<EquipData> GoodsCenterManager::GetAllEquipsByQuality(const std::vector<EquipmentQuality>& qualitys,
                                                                  bool containsWear) const {
-    return allWhere(equips,
-                    [&](const EquipData& piece) { return (containsWear || !piece.isWear) && isAmong(qualitys, piece); });
+    return allWhere(
+        equips, [&](const EquipData& piece) { return (containsWear || !piece.isWear) && isAmong(qualitys, piece); });
 }
 
 std::vector<EquipData> GoodsCenterManager::GetAllNotWearEquips() const {

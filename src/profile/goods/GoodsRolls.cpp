@@ -64,7 +64,8 @@ std::vector<const CfgEquipments*> GoodsCenterManager::grenRandomEquipCfg(int equ
     RandomStream random = timeSeededRandom();
     std::vector<const CfgEquipments*> rows;
     for (int i = 0; i < grenEquipCount; ++i) {
-        if (const CfgEquipments* row = getRandomEquip(random, equipment_dropId, owesGuarantee && i == kGuaranteedPiece)) {
+        if (const CfgEquipments* row =
+                getRandomEquip(random, equipment_dropId, owesGuarantee && i == kGuaranteedPiece)) {
             rows.push_back(row);
             if (EquipmentQuality(row->quality) >= EquipmentQuality::Legend)
                 owesGuarantee = false;

@@ -9,7 +9,6 @@
 #include "profile/MyGameMgr.h"
 #include "profile/goods/GoodsCenterManager.h"
 
-
 namespace {
 
 constexpr int kAttackGroup = 1, kLifeGroup = 2;  // of CfgEquipmentAddition

@@ -4,13 +4,12 @@
 #include <map>
 
 #include "core/ClintStatus.h"
-#include "core/log/Debugger.h"
 #include "core/events/EventMgr.h"
+#include "core/log/Debugger.h"
 #include "platform/AnalysisEventIdList.h"
 #include "platform/UnityCallJavaMgr.h"
 #include "profile/MyGameMgr.h"
 #include "profile/goods/GoodsCenterManager.h"
-
 
 namespace {
 
@@ -29,14 +28,10 @@ void reportQuest(TaskType type) {
 /// Most achievements count events; kills add up, and chapters and storeys hold the level reached.
 int nextCount(TaskType type, int times, int num) {
     switch (type) {
-    case TaskType::KillEnemy:
-        return times + num;
-    case TaskType::ActiveTalent:
-        return num - 1;
-    case TaskType::PassChapter:
-        return MyGameMgr::Instance().presentchapter;
-    default:
-        return times + 1;
+        case TaskType::KillEnemy: return times + num;
+        case TaskType::ActiveTalent: return num - 1;
+        case TaskType::PassChapter: return MyGameMgr::Instance().presentchapter;
+        default: return times + 1;
     }
 }
 
@@ -133,7 +128,9 @@ void GoodsCenterManager::receiveCommoActivities(CommonId chest) {
 }
 
 bool GoodsCenterManager::checkCanReceiveTaskReward() const {
-    const auto isClaimable = [&](const ActivityChest& chest) { return taskData.statusOf(chest) == TaskStatus::Claimable; };
+    const auto isClaimable = [&](const ActivityChest& chest) {
+        return taskData.statusOf(chest) == TaskStatus::Claimable;
+    };
     return std::ranges::any_of(kActivityChests, isClaimable) || anyClaimable(taskData, taskData.taskActivities);
 }
 

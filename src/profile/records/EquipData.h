@@ -13,7 +13,8 @@ inline constexpr std::array kEquipParts = {EquipPartType::Weapon, EquipPartType:
 struct EquipData : ItemData {
     /// A blank, for a saved piece to be read into.
     EquipData() : ItemData(0, 1, ItemType::Equip) {}
-    /// A new piece of that CfgEquipments row, with a guid of its own and its extra attributes rolled. Not yet in the bag.
+    /// A new piece of that CfgEquipments row, with a guid of its own and its extra attributes rolled. Not yet in the
+    /// bag.
     explicit EquipData(int itemId);
 
     /// Throws `ConfigError` if there is no such row. Every piece that the bag hands out has one.

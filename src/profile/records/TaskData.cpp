@@ -24,11 +24,30 @@ TaskStatus status(Id id, bool reached, const std::vector<Id>& claimedIds) {
 }  // namespace
 
 std::string_view nameOf(TaskType type) {
-    static constexpr std::array kNames = {
-        "Null", "LoginGame", "EnterFightChapter", "StrengthenEquip", "EquipResolve", "LookADRecoveryPower",
-        "ConsumePower", "Adventure", "OpenGoldBox", "OpenDiamondBox", "OpenEquipBox", "BringBackToLife", "LookAD",
-        "HangUp", "OpenStrengthenScrollBox", "OpenTalentBookBox", "PassChapter", "ActiveTalent", "TufKaUpgradeStar",
-        "ActiveSkill", "KillEnemy", "UseUniqueSkills", "MaoNvUpgradeStar", "pandaUpgradeStar"};
+    static constexpr std::array kNames = {"Null",
+                                          "LoginGame",
+                                          "EnterFightChapter",
+                                          "StrengthenEquip",
+                                          "EquipResolve",
+                                          "LookADRecoveryPower",
+                                          "ConsumePower",
+                                          "Adventure",
+                                          "OpenGoldBox",
+                                          "OpenDiamondBox",
+                                          "OpenEquipBox",
+                                          "BringBackToLife",
+                                          "LookAD",
+                                          "HangUp",
+                                          "OpenStrengthenScrollBox",
+                                          "OpenTalentBookBox",
+                                          "PassChapter",
+                                          "ActiveTalent",
+                                          "TufKaUpgradeStar",
+                                          "ActiveSkill",
+                                          "KillEnemy",
+                                          "UseUniqueSkills",
+                                          "MaoNvUpgradeStar",
+                                          "pandaUpgradeStar"};
     return std::size_t(type) < kNames.size() ? kNames[std::size_t(type)] : "?";
 }
 

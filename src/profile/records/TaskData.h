@@ -70,8 +70,8 @@ struct ActivityChest {
 };
 inline constexpr std::array<ActivityChest, 3> kActivityChests = {
     {{CommonId::Activity50, ConstValue::TaskActivity50},
-{CommonId::Activity100, ConstValue::TaskActivity100},
-{CommonId::Activity150, ConstValue::TaskActivity150}}};
+     {CommonId::Activity100, ConstValue::TaskActivity100},
+     {CommonId::Activity150, ConstValue::TaskActivity150}}};
 
 /// Today's quests.
 struct TaskData {
