@@ -85,6 +85,7 @@ TEST_F(Events, AThrowingListenerIsReportedAndStopsNoOther) {
     listen({&Scribe::a, &Scribe::fail, &Scribe::b});
     EXPECT_EQ(dispatch(), "ab");
     EXPECT_THAT(logged, ElementsAre(Pair(LogLevel::Warning, EndsWith("eventName:StartGame\nError:out of ink"))));
+    takeExceptions();
 }
 
 TEST_F(Events, AnotherSignatureIsRefusedWhenAddedAndReportedOnceWhenDispatched) {
@@ -94,6 +95,7 @@ TEST_F(Events, AnotherSignatureIsRefusedWhenAddedAndReportedOnceWhenDispatched) 
     EventMgr::DispatchEvent(EventTypes::UpdateTopInfo);
     EXPECT_EQ(journal, "");
     EXPECT_THAT(logged, ElementsAre(Pair(LogLevel::Warning, EndsWith("eventName:UpdateTopInfo"))));
+    takeExceptions();
 }
 
 TEST_F(Events, TheHeartbeatAnnouncesANewDayOnceAndBeforeTheCountdowns) {

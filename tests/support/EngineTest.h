@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "core/events/EventTypes.h"
 #include "engine/Engine.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Scene.h"
@@ -38,7 +39,7 @@ protected:
     int framesPerSecond = 50;
     std::vector<std::string> exceptions;
     engine::Log::Tap tap{[this](engine::LogLevel level, const std::string& line) {
-        if (level == engine::LogLevel::Exception)
+        if (level == engine::LogLevel::Exception || line.starts_with(kEventFault))
             exceptions.push_back(line);
     }};
     engine::Engine runner;

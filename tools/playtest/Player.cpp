@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/events/EventTypes.h"
 #include "engine/content/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Pointer.h"
@@ -22,7 +23,7 @@ constexpr PixelSize kUsualPicture{540, 960};
 Player::Player(const Settings& settings)
     : settings(settings),
       exceptions([this](LogLevel level, const std::string& line) {
-          if (level == LogLevel::Exception)
+          if (level == LogLevel::Exception || line.starts_with(kEventFault))
               noteFault("the game threw: " + line);
       }),
       game(settings.game, settings.seed),

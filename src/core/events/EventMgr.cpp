@@ -24,14 +24,12 @@ void EventMgr::dispatch(EventTypes eventName, const std::function<bool(const Lis
     for (const Listener& listener : chainOf(eventName).snapshot()) {
         try {
             if (listener.alive() && !tryCall(listener)) {
-                Log::warning("Dispatch Event Exception: event callback object does not exist.eventName:{}",
-                             nameOf(eventName));
+                Log::warning("{}: event callback object does not exist.eventName:{}", kEventFault, nameOf(eventName));
                 return;
             }
         } catch (const std::exception& error) {
-            Log::warning(
-                "Dispatch Event Exception\uFFFD\uFFFDevent callback object does not exist.eventName:{}\nError:{}",
-                nameOf(eventName), error.what());
+            Log::warning("{}\uFFFD\uFFFDevent callback object does not exist.eventName:{}\nError:{}", kEventFault,
+                         nameOf(eventName), error.what());
         }
     }
 }

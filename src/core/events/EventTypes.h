@@ -33,3 +33,6 @@ enum class EventTypes {
 };
 
 std::string_view nameOf(EventTypes event);
+
+/// How the bus's warnings begin: a listener threw, or takes other values. Test runs count them as failures.
+inline constexpr std::string_view kEventFault = "Dispatch Event Exception";
