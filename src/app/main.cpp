@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "engine/audio/Audio.h"
+#include "engine/java/JniHost.h"
 #include "engine/os/Window.h"
 #include "engine/storage/Storage.h"
 
@@ -22,6 +23,7 @@ int play(std::vector<std::string> arguments) {
     Window window("Tufka", options.size);
     Game game(options, std::random_device()());
     Audio::get().openDevice();
+    Host::get().connect(findJniHost());
     game.start();
     while (true) {
         const float seconds = window.waitForFrame();

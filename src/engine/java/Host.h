@@ -29,7 +29,7 @@ public:
 /// The application that the game runs inside, if there is one, and the queue of its callbacks.
 class Host : public Service<Host> {
 public:
-    /// Done once, before the first scene loads.
+    /// Done once, before the first scene loads. Null leaves the game without a host.
     void connect(std::unique_ptr<HostConnection> connection);
     /// From any thread. Throws `HostError`, also when nothing is connected.
     HostValue invoke(const HostCall& call);
