@@ -1,11 +1,13 @@
 #include "app/GameComponents.h"
 
 #include "app/Sampler.h"
+#include "combat/CombatComponents.h"
 #include "core/CoreComponents.h"
 #include "profile/ProfileComponents.h"
 
 void addGameComponents(engine::ComponentTypes& types) {
     addCoreComponents(types);
     addProfileComponents(types);
+    addCombatComponents(types);
     types.add<Sampler>();
 }

@@ -21,8 +21,12 @@ Vec3 wayFrom(const std::optional<Vec3>& earlier, Vec3 position) {
 }  // namespace
 
 void Body::teleport(Vec3 position) {
-    node().setPosition(position);
+    carry(position);
     node().skipInterpolation();
+}
+
+void Body::carry(Vec3 position) {
+    node().setPosition(position);
     heldAt = lastStepAt = std::nullopt;
 }
 

@@ -20,6 +20,8 @@ public:
 
     /// Puts the node somewhere near by without taking it there: no wall stops it, and no trigger on the way fires.
     void teleport(Vec3 position);
+    /// The same for one step of a flight, which is drawn as a smooth motion.
+    void carry(Vec3 position);
 
 protected:
     /// Goes by `displacement` from where the node is, sliding along walls and, while solid, along solid creatures.

@@ -1,0 +1,175 @@
+#pragma once
+
+#include "combat/buffs/BuffRange.h"
+#include "config/tables/EffectBuffTables.h"
+#include "config/tables/StatBuffTables.h"
+#include "engine/base/Math.h"
+
+class BuffCdHelper;
+class LivingItem;
+
+/// The cut of the buff ids into kinds, and what a list of ids is worth. A kind's level in a list is its first id
+/// there, and a kind that the list lacks gives 0. Only equipment bonuses add up.
+class BuffManage {
+public:
+    // Skills, four levels each
+    static constexpr BuffRange addWaveRgeArr{1, 8};  // fire, then ice
+    static constexpr BuffRange AttackRateCriRgeArr{100, 103};
+    static constexpr BuffRange attackRateRgeArr{150, 153};
+    static constexpr BuffRange attackUpRgeArr{200, 203};
+    static constexpr BuffRange AttackUpByLifeLimitRgeArr{250, 253};
+    static constexpr BuffRange liftAttackRgeArr{300, 303};
+    static constexpr BuffRange BounceRgeArr{350, 353};
+    static constexpr BuffRange CircleBallRgeArr{400, 403};
+    static constexpr BuffRange critRateRgeArr{450, 453};
+    static constexpr BuffRange critUpRgeArr{500, 503};
+    static constexpr BuffRange explosionSprintRgeArr{600, 611};  // fire, thunder, poison
+    static constexpr BuffRange thdrSptRgeArr{604, 607};
+    static constexpr BuffRange InvincibleSprintRgeArr{650, 653};
+    static constexpr BuffRange maxHpRgeArr{700, 703};
+    static constexpr BuffRange RangeBounceRgeArr{750, 753};
+    static constexpr BuffRange RecoveryHpRgeArr{800, 803};
+    static constexpr BuffRange recoverHpLevelRgeArr{850, 853};
+    static constexpr BuffRange reduceDmgRgeArr{900, 903};
+    static constexpr BuffRange WeakCriticalArr{1000, 1003};
+
+    // Debuffs that the hero's blows inflict
+    static constexpr BuffRange slowAtkRgeArr{204, 207, BuffRange::Listed::ByAddition};
+    static constexpr BuffRange dotRgeArr{550, 553, BuffRange::Listed::ByAddition};
+    static constexpr BuffRange slowRateRgeArr{950, 953, BuffRange::Listed::ByAddition};
+
+    // Element combinations
+    static constexpr BuffRange preBossRecvRgeArr{854, 854};
+    static constexpr BuffRange bossDmgUpRgeArr{1105, 1105};
+    static constexpr BuffRange missSpdRgeArr{1200, 1200};
+    static constexpr BuffRange sptDisRgeArr{1250, 1250};
+    static constexpr BuffRange chgTimeRgeArr{1300, 1301};
+    static constexpr BuffRange paralyRgeArr{1400, 1400, BuffRange::Listed::ByAddition};
+    static constexpr BuffRange chgDmgTimeRgeArr{1450, 1450};
+
+    // Equipment, five strengths each
+    static constexpr BuffRange eqpAttackUpRgeArr{209, 213};
+    static constexpr BuffRange eqpCritRateRgeArr{454, 458};
+    static constexpr BuffRange eqpCritHurtRgeArr{504, 508};
+    static constexpr BuffRange eqpDecDmgRgeArr{904, 908};
+    static constexpr BuffRange eqpDecCloseHurtRgeArr{909, 913};
+    static constexpr BuffRange eqpDecDisHurtRgeArr{914, 918};
+    static constexpr BuffRange eqpLifeUpRgeArr{1050, 1054};
+    static constexpr BuffRange eqpToBossHurtRgeArr{1100, 1104};
+
+    // Finding and changing ids
+
+    /// The first id of the kind, or 0.
+    static int GetBuffInList(BuffIds list, BuffRange kind);
+    static std::vector<int> GetBuffsInList(BuffIds list, BuffRange kind);
+    /// The debuff that an addition id stands for, or -1.
+    static int CovertAddtionIdToBuffId(int addId);
+    /// These three give -1 for none.
+    static int GetAttackDownBuffId(BuffIds list) { return debuffId(list, slowAtkRgeArr); }
+    static int GetSlowRateBuffId(BuffIds list) { return debuffId(list, slowRateRgeArr); }
+    static int GetContPosiBuffId(BuffIds list) { return debuffId(list, dotRgeArr); }
+    /// Adds the kind at its first level, or raises it by one, up to its last.
+    static void AddBuffToList(std::vector<int>& list, BuffRange kind);
+    /// Removes each of the kind's ids once.
+    static void ClearBuff(std::vector<int>& list, BuffRange kind);
+
+    // The hero's skills
+
+    static float GetAttackUpParam(BuffIds list) { return column(list, attackUpRgeArr, &CfgBuffAttackUp::value); }
+    static float GetAttackRate(BuffIds list) { return column(list, attackRateRgeArr, &CfgBuffAttackRate::value); }
+    static float GetCritRateParam(BuffIds list) { return column(list, critRateRgeArr, &CfgBuffCriticalRate::value); }
+    static float GetCritUpParam(BuffIds list) { return column(list, critUpRgeArr, &CfgBuffCriticalUp::value); }
+    static float WeakCritical(BuffIds list) { return column(list, WeakCriticalArr, &CfgBuffWeakCritical::value); }
+    static float GetMaxHpRate(BuffIds list) { return column(list, maxHpRgeArr, &CfgBuffMaxHp::value); }
+    static float GetReduceDmgRate(BuffIds list) { return column(list, reduceDmgRgeArr, &CfgBuffReduceDmg::value); }
+    static float Bounce(BuffIds list) { return column(list, BounceRgeArr, &CfgBuffBounce::dmg_times); }
+    static float RangeBounce(BuffIds list) { return column(list, RangeBounceRgeArr, &CfgBuffRangeBounce::value); }
+    static float GetRecoverHpLevelRate(BuffIds list) {
+        return column(list, recoverHpLevelRgeArr, &CfgBuffRecoveryHpLevel::value);
+    }
+    /// The attack bonus for having lost that share of his life.
+    static float GetLifeAttackParam(BuffIds list, float loseRate);
+    /// The attack bonus for still having that share.
+    static float AttackUpByLifeLimit(BuffIds list, float ratio);
+    /// Draws whether a kill heals, and gives the share of his life.
+    static float RecoveryHp(BuffIds list);
+
+    static float GetThudrSprintParam(BuffIds list, float CfgBuffExplosionSprint::*param) {
+        return column(list, thdrSptRgeArr, param);
+    }
+    static float GetAttackDownParam(BuffIds list, float CfgBuffAttackUp::*param) {
+        return column(list, slowAtkRgeArr, param);
+    }
+    static float GetContDotParam(BuffIds list, float CfgBuffDot::*param) { return column(list, dotRgeArr, param); }
+    static float GetPoisSlowParam(BuffIds list, float CfgBuffSlow::*param) {
+        return column(list, slowRateRgeArr, param);
+    }
+
+    // Element combinations
+
+    static float GetBossDmgUpRate(BuffIds list) { return column(list, bossDmgUpRgeArr, &CfgBuffKillBoss::value); }
+    static float GetMissDnSpdRate(BuffIds list) { return column(list, missSpdRgeArr, &CfgBuffMissileSpeed::value); }
+    static float GetSptDisAddRate(BuffIds list) { return column(list, sptDisRgeArr, &CfgBuffSprintDistance::value); }
+    static float GetPreBossRecvRate(BuffIds list) {
+        return column(list, preBossRecvRgeArr, &CfgBuffRecoveryHpLevel::value);
+    }
+    static float GetFireWaveAddTime(BuffIds list) {
+        return column(list, chgDmgTimeRgeArr, &CfgBuffChangeDmgTimes::value);
+    }
+    /// Whether that bonus, owned or not, is for this wave.
+    static bool IsFireWaveIdInChangeArr(int buffId);
+    /// The stronger of the two variants counts.
+    static float GetChangeBuffTime(BuffIds list);
+    static bool IsPosiBuffIdInChangeArr(BuffIds list, int posiId);
+    struct Paralysis {
+        float chance = 0, seconds = 0;
+    };
+    static Paralysis GetParalyParam(BuffIds list);
+
+    // Equipment
+
+    static float GetEquipTotalAttackUp(BuffIds list) { return sum<CfgBuffAttackUp>(list, eqpAttackUpRgeArr); }
+    static float GetEquipTotalLifeUp(BuffIds list) { return sum<CfgBuffHpIncrease>(list, eqpLifeUpRgeArr); }
+    static float GetEquipTotalDecDmg(BuffIds list) { return sum<CfgBuffReduceDmg>(list, eqpDecDmgRgeArr); }
+    static float GetEquipTotalCritHurt(BuffIds list) { return sum<CfgBuffCriticalUp>(list, eqpCritHurtRgeArr); }
+    static float GetEquipTotalToBossHurt(BuffIds list) { return sum<CfgBuffKillBoss>(list, eqpToBossHurtRgeArr); }
+    static float GetEquipTotalDecCloseHurt(BuffIds list) { return sum<CfgBuffReduceDmg>(list, eqpDecCloseHurtRgeArr); }
+    static float GetEquipTotalDecDisHurt(BuffIds list) { return sum<CfgBuffReduceDmg>(list, eqpDecDisHurtRgeArr); }
+    static float GetEquipTotalCritRateHurt(BuffIds list) { return sum<CfgBuffCriticalRate>(list, eqpCritRateRgeArr); }
+    /// A column of an equipment attack bonus; 0 for any other buff.
+    static float AddEquipmentProp(int buffId, float CfgBuffAttackUp::*param);
+
+    // Skills that act at a moment of the fight
+
+    /// At the start of a combo segment.
+    static void AddWave(BuffCdHelper& buffCdHelper, LivingItem& thrower, BuffIds list, engine::Vec3 pos,
+                        engine::Vec3 euler);
+    /// These two at the start of a roll.
+    static void ExplosionSprint(BuffIds list, engine::Vec3 pos);
+    static void InvincibleSprint(BuffCdHelper& buffCdHelper, BuffIds list);
+    /// After a critical roll.
+    static void AttackRateCri(BuffCdHelper& buffCdHelper, BuffIds list);
+    /// When the skill is picked or raised.
+    static void CircleBall(BuffCdHelper& buffCdHelper, BuffIds list);
+
+private:
+    static int debuffId(BuffIds list, BuffRange kind);
+
+    template <class Row>
+    static const Row* owned(BuffIds list, BuffRange kind) {
+        const int id = GetBuffInList(list, kind);
+        return id == 0 ? nullptr : &Row::byId(id);
+    }
+    template <class Row, class Number>
+    static float column(BuffIds list, BuffRange kind, Number Row::*member) {
+        const Row* row = owned<Row>(list, kind);
+        return row ? float(row->*member) : 0;
+    }
+    template <class Row>
+    static float sum(BuffIds list, BuffRange kind) {
+        float total = 0;
+        for (const int id : list)
+            total += kind.holds(id) ? Row::byId(id).value : 0;
+        return total;
+    }
+};

@@ -1,0 +1,167 @@
+#include "CombatTest.h"
+#include "combat/hero/PathFollower.h"
+#include "core/events/EventMgr.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Collider.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+/// Every case runs at several frame rates, and must give the same numbers.
+struct HeroTest : CombatTest, testing::WithParamInterface<int> {
+    HeroTest() { framesPerSecond = GetParam(); }
+
+    /// What one physics step more or less, and one frame, may change.
+    double slack() const { return 0.021 + 1.0 / framesPerSecond; }
+
+    double secondsUntil(const std::function<bool()>& condition) {
+        const double start = GameTime::get().now();
+        while (!condition() && GameTime::get().now() < start + 20)
+            frames();
+        return GameTime::get().now() - start;
+    }
+    bool stands() const { return hero->curAniState == LivingItem::kStand; }
+};
+INSTANTIATE_TEST_SUITE_P(Fps, HeroTest, testing::Values(30, 144), testing::PrintToStringParamName());
+
+TEST_P(HeroTest, WalksAtHisSpeedAndStopsAtTheWall) {
+    arena->stick = kRight;
+    play(1);
+    expectNear(hero->position(), kRight * CfgCharacters::byId(1).move_speed, 0.4f);
+    play(2);
+    expectNear(hero->position(), {28, 0, 0}, 0.1f);
+}
+
+TEST_P(HeroTest, AFullComboHitsInFrontAndThenAllAround) {
+    ArmyItem &ahead = dummy({0, 0, 6}), &behind = dummy({0, 0, -6.5f});
+    hero->HeroAttackMonster();
+    play(0.8);
+    EXPECT_EQ(arena->charges, 3);
+    EXPECT_EQ(lostHp(behind), 0);
+    EXPECT_NEAR(secondsUntil([&] { return stands(); }), 1.6, slack());
+    EXPECT_GT(lostHp(behind), 0);
+    EXPECT_GT(lostHp(ahead), lostHp(behind));
+}
+
+TEST_P(HeroTest, AStoppedComboIsTakenUpWhereItEnded) {
+    dummy({0, 0, 4.5f});
+    attackFor(0.4);
+    EXPECT_NEAR(secondsUntil([&] { return stands(); }), 0.2, slack());
+    EXPECT_EQ(arena->charges, 2);
+    arena->armyItems[0]->node().setPosition({0, 0, 6});
+    hero->HeroAttackMonster();
+    frames();
+    EXPECT_EQ(hero->animator().clipName(), "attack3");
+}
+
+TEST_P(HeroTest, HeLungesAtAMonsterInViewAndWalksToOneBeyond) {
+    ArmyItem& monster = dummy({0, 0, 17});
+    hero->HeroAttackMonster();
+    secondsUntil([&] { return hero->IsAttacking(); });
+    EXPECT_NEAR(hero->position().z, 8, 0.9f);
+    EXPECT_NEAR(secondsUntil([&] { return stands(); }), 0.3, slack());
+
+    monster.node().setPosition({0, 0, -20});
+    hero->HeroAttackMonster();
+    EXPECT_TRUE(hero->isFindAm);
+    EXPECT_EQ(hero->curAniState, TufkaItem::kRun);
+}
+
+TEST_P(HeroTest, ARollPassesThroughMonstersAndLeavesThemAllSolid) {
+    arena->isCrtCloPos = false;
+    ArmyItem &left = dummy({-2.1f, 0, 5}), &right = dummy({2.1f, 0, 5});
+    hero->SetConfigData(0.2f, 15);
+    hero->PlaySprint();
+    play(0.3);
+    EXPECT_NEAR(hero->position().z, 12, 1.3f);
+    EXPECT_TRUE(stands());
+    EXPECT_TRUE(left.node().require<Collider>().enabled() && right.node().require<Collider>().enabled());
+    EXPECT_FALSE(hero->node().require<Collider>().isTrigger());
+}
+
+TEST_P(HeroTest, ALevelThatEndsWhileHeRollsOutOfAComboStillSendsHimOn) {
+    dummy({0, 0, 6});
+    hero->HeroAttackMonster();
+    frames(2);
+    hero->PlaySprint();
+    arena->isGoNexting = true;
+    play(0.2);
+    EXPECT_EQ(arena->resumes, 1);
+    EXPECT_FALSE(hero->isAtking);
+}
+
+TEST_P(HeroTest, TheUltimateHitsEveryoneEvenAsItsKillsSpawnAWave) {
+    dummy({10, 0, 10}, 0.01f);
+    dummy({-10, 0, 10}, 0.01f);
+    ArmyItem& tough = dummy({0, 0, -25});
+    arena->onKill = [&] { dummy({float(arena->kills) * 6, 0, 20}); };
+    hero->PlayCriAtk();
+    EXPECT_NEAR(secondsUntil([&] { return lostHp(tough) > 0; }), 1.3, slack());
+    EXPECT_EQ(arena->kills, 2);
+    EXPECT_EQ(lostHp(*arena->armyItems.back()), 0);
+    EXPECT_NEAR(secondsUntil([&] { return !hero->isCriing(); }), 3.7, slack());
+    EXPECT_EQ(arena->charges, 0);
+    EXPECT_TRUE(stands());
+}
+
+TEST_P(HeroTest, HeDiesIsOfferedAReviveAndComesBackGuarded) {
+    hero->OnAttack({.amount = -1e9f});
+    EXPECT_NEAR(secondsUntil([&] { return arena->reviveOffers == 1; }), 2.5, slack());
+    hero->Revive();
+    hero->SetInvincible(TufkaItem::Guard::Ultimate, false);
+    hero->OnAttack({.amount = -100});
+    EXPECT_EQ(lostHp(*hero), 0);
+    EXPECT_NEAR(secondsUntil([&] { return !hero->isInvinc(); }), 1.5, slack());
+
+    hero->OnAttack({.amount = -1e9f});
+    arena->isGoSettle = true;
+    play(3);
+    EXPECT_EQ(arena->reviveOffers, 1);
+}
+
+TEST_P(HeroTest, TheWalkBetweenLevelsAnswersEachTriggerOnce) {
+    Node& map = make(R"({"name": "Lv1", "children": [
+        {"each": [{"n": "Trig_Enter_3", "z": 5}, {"n": "Trig_Skill2", "z": 12}, {"n": "enter", "z": 20}],
+         "name": "$n", "position": [0, 0, "$z"], "BoxCollider": {"size": [9, 9, 1], "trigger": true}}]})");
+    std::vector<int> entered;
+    EventMgr::AddListener(EventTypes::EnterLv, *arena, [&](int level) { entered.push_back(level); });
+    arena->isGoNexting = true;
+    hero->MoveTowardTarget(map.at("enter"));
+    play(2);
+    EXPECT_TRUE(stands() && !arena->isGoNexting);
+    EXPECT_EQ(arena->skillPicks, 1);
+
+    map.at("Trig_Enter_3").show();
+    arena->stick = -kForward;
+    play(1);
+    EXPECT_THAT(entered, ElementsAre(3));
+}
+
+TEST_P(HeroTest, AJumpSurvivesADoublePauseAndEndsWithTheWalkIn) {
+    Node& map = make(R"j({"name": "Lv2", "PathTrack": {}, "children": [
+        {"each": 9, "name": "point", "position": [0, "=12 * sin(45 * ($i - 1)) * sin(45 * ($i - 1))", "=12 * ($i - 1)"]},
+        {"name": "enter", "position": [0, 0, 120], "BoxCollider": {"size": 4, "trigger": true}}]})j");
+    std::vector<Ref<Node>> points = map.childList();
+    points.pop_back();
+    std::vector<Vec3> places;
+    for (const Ref<Node>& point : points)
+        places.push_back(point->position());
+    map.require<PathTrack>().setPath(BezierPath(places, false));
+
+    PathFollower& follower = hero->GetPathFollower();
+    follower.followPath = map.require<PathTrack>();
+    follower.SetPoints(points);
+    arena->isGoNexting = true;
+    hero->StartCurve();
+    play(0.2);
+    EXPECT_GT(hero->position().y, 5);
+
+    for (const bool paused : {true, true, false})
+        follower.SetPausedState(paused);
+    EXPECT_LT(secondsUntil([&] { return stands(); }), 3);
+    expectNear(hero->position(), {0, 0, 116}, 0.6f);
+}
+
+}  // namespace

@@ -1,0 +1,98 @@
+#include "CombatTest.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+using MonsterTest = CombatTest;
+
+int firstOfRank(ArmyItem::Rank rank) {
+    return CfgMonsters::find(&CfgMonsters::unit_type, int(rank))->id;
+}
+
+TEST_F(MonsterTest, OnlyAnOrdinaryMonsterFlinchesAndDamageIsTruncated) {
+    ArmyItem& monkey = dummy({0, 0, 10});
+    ArmyItem& elite = dummy({0, 0, -10}, 1, firstOfRank(ArmyItem::Rank::Elite));
+    for (ArmyItem* monster : {&monkey, &elite})
+        monster->OnAttack({.amount = -12.7f});
+    play(0.5);
+    EXPECT_EQ(lostHp(monkey), 12);
+    expectNear(monkey.position(), {0, 0, 11.5f});
+    expectNear(elite.position(), {0, 0, -10});
+    EXPECT_FLOAT_EQ(monkey.atkIntvAcc, CfgMonsters::byId(kMonkey).att_rate / 2);
+}
+
+TEST_F(MonsterTest, ABossDiesInSlowMotionAndComesBackAsAnOrdinaryMonster) {
+    ArmyItem& monster = dummy({0, 0, 10}, 1, firstOfRank(ArmyItem::Rank::Boss));
+    monster.isAtking = true;
+    monster.KillSelf();
+    monster.KillSelf();
+    EXPECT_EQ(arena->kills, 1);
+    EXPECT_TRUE(arena->isSlowCme && GameTime::get().scale() == 0.3f);
+    play(3);
+    EXPECT_TRUE(!arena->isSlowCme && GameTime::get().scale() == 1 && !monster.node().active());
+
+    monster.node().show();
+    EXPECT_FALSE(monster.isDead || monster.isBoss || monster.isAtking);
+}
+
+TEST_F(MonsterTest, ADeadMonsterLetsGoOfItsBarWhileItsNumbersFinish) {
+    ArmyItem& monster = dummy({5, 0, 10}, 1);
+    play(0.2);
+    Node& bar = *monster.GetHpItem();
+    monster.KillSelf();
+    bar.setLocalPosition(kZero);
+    frames(3);
+    EXPECT_EQ(bar.localPosition(), kZero);
+    EXPECT_EQ(scene().find("numbers/flyItem(Clone)/text")->require<Text>().text(), fmt::format("-{}", lostHp(monster)));
+    play(0.5);
+    EXPECT_EQ(scene().find("flyItem(Clone)"), nullptr);
+}
+
+TEST_F(MonsterTest, ReachComparesWholeUnitsAndSectorsScaleWithTheBody) {
+    arena->isCrtCloPos = false;
+    const float whole = std::trunc(CfgMonsters::byId(kMonkey).range);
+    ArmyItem& monster = dummy(kZero);
+    for (const auto& [distance, inReach] :
+         {std::pair{whole + 1.02f, false}, {whole + 0.97f, true}, {whole + 1.02f, true}, {whole + 1.2f, false}}) {
+        monster.node().setPosition({0, 0, -distance});
+        EXPECT_EQ(monster.IsPlayerInRange(), inReach) << distance;
+    }
+    EXPECT_FALSE(monster.IsPlayerInSetorRange(120));
+    monster.node().setLocalScale(2);
+    monster.node().setEuler({0, 59, 0});
+    EXPECT_TRUE(monster.IsPlayerInSetorRange(120));
+    EXPECT_FALSE(monster.IsPlayerInSetorRange(110));
+}
+
+TEST_F(MonsterTest, ARetreatLeadsPastTheHeroAndEndsWithTheCooldown) {
+    ArmyItem& monster = dummy({0, 0, 8});
+    monster.SetAttackCD(false);
+    monster.StartAdjAtkPos();
+    EXPECT_NEAR(glm::length(monster.adjAtkEndPos), 30, 1e-3f);
+    EXPECT_LT(monster.adjAtkEndPos.z, 0);
+    EXPECT_FALSE(monster.AdjPosUpdate());
+    play(CfgMonsters::byId(kMonkey).att_rate + 0.05);
+    EXPECT_TRUE(monster.AdjPosUpdate());
+    EXPECT_FALSE(monster.isAdjAtkPos);
+}
+
+TEST_F(MonsterTest, TheRingGivesOutSevenPlacesAndTheTargetSticks) {
+    AttackRing& ring = hero->ring;
+    std::vector<ArmyItem*> crowd;
+    for (int i = 0; i < 9; ++i)
+        crowd.push_back(&dummy(fromYaw(40.0f * float(i)) * kForward * 20.0f));
+    EXPECT_FALSE(ring.GetCanAttackPos(crowd[0]->node()));
+    EXPECT_TRUE(ring.SetFirstAttackPos(crowd[0]->node()));
+    for (size_t i = 1; i < 8; ++i)
+        EXPECT_NEAR(glm::length(ring.GetCanAttackPos(crowd[i]->node()).value().position), AttackRing::radius(), 1e-3f);
+    EXPECT_FALSE(ring.GetCanAttackPos(crowd[8]->node()));
+    EXPECT_TRUE(ring.GetCanAttackPos(crowd[3]->node()));
+
+    const ArmyItem* target = arena->GetNearAmry();
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(arena->GetNearAmry(), target);
+}
+
+}  // namespace
