@@ -88,9 +88,13 @@ int Playtest::playRun(const Plan& plan, const Settings& settings, ClockSetting& 
         SaveStore::get().saveJson(key, json);
     player.start();
     try {
+        // The game's first frame already asks the host, so the answers that open a script are set before it.
+        const auto instructsHost = [](const Step& step) { return step.line.text.starts_with("host"); };
+        const auto play = [&](const Step& step) { step.line.attempt([&] { step.action(player); }); };
+        const auto firstMove = std::ranges::find_if_not(plan.steps, instructsHost);
+        std::for_each(plan.steps.begin(), firstMove, play);
         Line{script, "starting the game"}.attempt([&] { player.frame(); });
-        for (const Step& step : plan.steps)
-            step.line.attempt([&] { step.action(player); });
+        std::for_each(firstMove, plan.steps.end(), play);
     } catch (const Failure& failure) {
         std::fflush(stdout);
         fmt::print(stderr, "{}\n", failure.what());
