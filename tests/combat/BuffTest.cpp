@@ -1,0 +1,280 @@
+#include <deque>
+
+#include "CombatTest.h"
+#include "combat/SkillConfigManage.h"
+#include "combat/buffs/BuffManage.h"
+#include "combat/effects/ColliderTriggerManager.h"
+#include "engine/anim/Animator.h"
+#include "engine/base/Random.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+class BuffTest : public CombatTest {
+public:
+    /// Picks a skill, or raises the one picked last.
+    void pick(int buffId, bool raise = false) {
+        if (raise)
+            arena->mycfgAbilities.pop_back();
+        CfgAbility& ability = picked.emplace_back();
+        ability.buff = buffId;
+        arena->mycfgAbilities.push_back(&ability);
+        hero->RefreshBuffList();
+        hero->AddBuffToHero(buffId);
+    }
+
+    /// Grants an id by the list that its kind belongs in.
+    void grant(int buffId) {
+        constexpr std::array kCombinations{62, 854, 1105, 1200, 1250, 1300, 1301, 1450};
+        constexpr std::array kEquipment{209, 454, 504, 904, 909, 914, 1100};
+        if (std::ranges::count(kCombinations, buffId))
+            arena->combinations.push_back(buffId);
+        else if (std::ranges::count(kEquipment, buffId))
+            hero->eqpBuffList.push_back(buffId);
+        else
+            pick(buffId);
+    }
+
+    // What a buff can change. Each measure leaves the arena as it found it.
+
+    float meanRoll() {
+        constexpr int kRolls = 2000;
+        float sum = 0;
+        for (int i = 0; i < kRolls; ++i)
+            sum += hero->CalCritHuntVal();
+        return sum / kRolls;
+    }
+    float meanRollWhenWounded() {
+        hero->ChangeHp(-hero->GetCurHp() / 2);
+        return meanRoll();
+    }
+    template <AttackType kType>
+    float hpKept() {
+        hero->OnAttack({.amount = -1000, .attackType = kType, .attacker = target.get()});
+        return -float(lostHp(*hero));
+    }
+    template <AttackType kType>
+    float reflected() {
+        hpKept<kType>();
+        return float(lostHp(*target));
+    }
+    float damageOfCombos() {
+        for (int combo = 0; combo < 4; ++combo) {
+            target->node().setPosition({0, 0, 6});
+            hero->HeroAttackMonster();
+            play(2.5);
+        }
+        return float(lostHp(*target));
+    }
+    float damageToABoss() {
+        target->isBoss = true;
+        return damageOfCombos();
+    }
+    float damageLongAfter() {
+        const float direct = damageOfCombos();
+        play(5);
+        return float(lostHp(*target)) - direct;
+    }
+    float attackInterval() {
+        damageOfCombos();
+        target->SetAttackCD(false);
+        return target->atkIntvAcc;
+    }
+    float hpKeptAfterCombos() {
+        damageOfCombos();
+        return hpKept<AttackType::Melee>();
+    }
+    float stepsParalysed() {
+        int steps = 0;
+        Timer count = arena->every(kPhysicsStep, [&] { steps += target->debuffs.isParalysis(); });
+        damageOfCombos();
+        count.cancel();
+        return float(steps);
+    }
+    float animationSpeed() {
+        hero->HeroAttackMonster();
+        const float speed = hero->animator().speed();
+        hero->PlaySprint();
+        EXPECT_EQ(hero->animator().speed(), 1);
+        play(0.5);
+        return speed;
+    }
+    float shorterInterval() {
+        meanRoll();
+        return -hero->acAtkIntvOffset;
+    }
+    float damageOfARoll() {
+        hero->PlaySprint();
+        play(0.3);
+        return float(lostHp(*target));
+    }
+    float lengthOfARoll() {
+        damageOfARoll();
+        return hero->position().z;
+    }
+    float hpKeptAfterARoll() {
+        damageOfARoll();
+        return hpKept<AttackType::Other>();
+    }
+    float damageWhileStanding() {
+        play(2);
+        return float(lostHp(*target));
+    }
+    float hp() { return float(hero->GetCurHp()); }
+    template <void (TufkaItem::*kHeal)()>
+    float hpAfter() {
+        hero->ChangeHp(-hero->GetCurHp() / 2);
+        for (int i = 0; i < 10; ++i)
+            (*hero.*kHeal)();
+        return hp();
+    }
+
+    /// Takes a measure of an unhurt hero at the origin against a fresh monster, with the same random numbers.
+    float measure(float (BuffTest::*what)()) {
+        Random::get().reseed(7);
+        hero->node().setLocalPose({});
+        hero->ResetData();
+        target = dummy({0, 0, 6}, 1000, CfgMonsters::find(&CfgMonsters::unit_type, int(ArmyItem::Rank::Elite))->id);
+        const float result = (this->*what)();
+        arena->armyItems.clear();
+        target->node().destroy();
+        frames();
+        return result;
+    }
+
+    std::deque<CfgAbility> picked;
+    Ref<ArmyItem> target;
+};
+
+struct BuffCase {
+    int buffId;
+    float (BuffTest::*raises)();
+    int given = 0;  ///< A buff that the hero needs for it to matter.
+};
+
+struct EveryBuff : BuffTest, testing::WithParamInterface<BuffCase> {};
+
+TEST_P(EveryBuff, ChangesTheFight) {
+    if (GetParam().given)
+        grant(GetParam().given);
+    const float without = measure(GetParam().raises);
+    grant(GetParam().buffId);
+    EXPECT_GT(measure(GetParam().raises), without);
+}
+
+const BuffCase kBuffCases[] = {
+    {4, &BuffTest::damageOfCombos},
+    {8, &BuffTest::damageOfCombos},
+    {50, &BuffTest::damageLongAfter},
+    {54, &BuffTest::attackInterval},
+    {58, &BuffTest::hpKeptAfterCombos},
+    {62, &BuffTest::stepsParalysed},
+    {100, &BuffTest::shorterInterval},
+    {150, &BuffTest::animationSpeed},
+    {200, &BuffTest::meanRoll},
+    {209, &BuffTest::meanRoll},
+    {250, &BuffTest::meanRoll},
+    {300, &BuffTest::meanRollWhenWounded},
+    {350, &BuffTest::reflected<AttackType::Melee>},
+    {400, &BuffTest::damageWhileStanding},
+    {450, &BuffTest::meanRoll},
+    {454, &BuffTest::meanRoll},
+    {500, &BuffTest::meanRoll},
+    {504, &BuffTest::meanRoll},
+    {600, &BuffTest::damageOfARoll},
+    {604, &BuffTest::damageOfARoll},
+    {608, &BuffTest::damageOfARoll},
+    {650, &BuffTest::hpKeptAfterARoll},
+    {700, &BuffTest::hp},
+    {750, &BuffTest::reflected<AttackType::Ranged>},
+    {800, &BuffTest::hpAfter<&TufkaItem::RecoverHp>},
+    {850, &BuffTest::hpAfter<&TufkaItem::RecoverLevelHp>},
+    {854, &BuffTest::hpAfter<&TufkaItem::RecoverPreBossHp>},
+    {900, &BuffTest::hpKept<AttackType::Other>},
+    {904, &BuffTest::hpKept<AttackType::Other>},
+    {909, &BuffTest::hpKept<AttackType::Melee>},
+    {914, &BuffTest::hpKept<AttackType::Ranged>},
+    {1000, &BuffTest::meanRoll},
+    {1100, &BuffTest::damageToABoss},
+    {1105, &BuffTest::damageToABoss},
+    {1250, &BuffTest::lengthOfARoll},
+    {1300, &BuffTest::damageLongAfter, 50},
+    {1301, &BuffTest::damageLongAfter, 50},
+    {1450, &BuffTest::damageOfCombos, 4},
+};
+INSTANTIATE_TEST_SUITE_P(Id, EveryBuff, testing::ValuesIn(kBuffCases),
+                         [](const auto& info) { return std::to_string(info.param.buffId); });
+
+TEST_F(BuffTest, ArmourCountsTwiceAgainstBlowsAndAnAttackerMayBeGone) {
+    pick(900);
+    pick(750);
+    arena->attackUp = 2;
+    const float left = 1 - CfgBuffReduceDmg::byId(900).value;
+    EXPECT_NEAR(measure(&BuffTest::hpKept<AttackType::Other>), -2000 * left, 1);
+    hero->ResetData();
+    ASSERT_FALSE(target);
+    EXPECT_NEAR(hpKept<AttackType::Ranged>(), -2000 * left * left, 1);
+}
+
+TEST_F(BuffTest, TheOneBallTakesItsNewLevelEvenFromAFullPoolAndEndsWithTheHero) {
+    for (int i = 0; i < 100; ++i)
+        GroundEffManage::Instance().PlayGroundEff("shouji", kZero);
+    pick(400);
+    const float first = measure(&BuffTest::damageWhileStanding);
+    pick(403, true);
+    EXPECT_GT(measure(&BuffTest::damageWhileStanding), first * 1.5f);
+
+    Node& ball = *scene().find("BuffCircleBall(Clone)");
+    EXPECT_NE(ColliderTriggerManager::Instance().GetColliderTrigger(ball), nullptr);
+    hero->node().destroyNow();
+    EXPECT_EQ(ColliderTriggerManager::Instance().GetColliderTrigger(ball), nullptr);
+}
+
+TEST_F(BuffTest, ABlastHitsAllWhoStoodInItWhileItsKillsSpawnMore) {
+    pick(603);
+    for (const float x : {-6.0f, 6.0f})
+        dummy({x, 0, 0}, 0.01f);
+    arena->onKill = [&] { dummy({0, 0, -6.0f * float(arena->kills)}); };
+    hero->PlaySprint();
+    EXPECT_EQ(arena->kills, 2);
+    EXPECT_EQ(lostHp(*arena->armyItems.front()), 0);
+}
+
+TEST_F(BuffTest, ACooldownKeepsItsKeyForAStepAndARollGuardDoesNotCutTheRevivesShort) {
+    BuffCdHelper& timers = hero->buffCdHelper;
+    timers.AddBuffCd(7, 0.03f);
+    frames(2);
+    timers.AddBuffCd(7, 1);
+    EXPECT_FALSE(timers.CheckCd(7));
+    frames();
+    timers.AddBuffCd(7, 1);
+    EXPECT_TRUE(timers.CheckCd(7));
+
+    pick(650);
+    hero->Revive();
+    hero->PlaySprint();
+    play(1.3);
+    EXPECT_TRUE(hero->isInvinc());
+    play(0.3);
+    EXPECT_FALSE(hero->isInvinc());
+}
+
+TEST_F(BuffTest, ListsAreReadAtTheirFirstIdAndSkillsByTheirIndex) {
+    std::vector list{201, 203, 55, 210, 210};
+    EXPECT_EQ(BuffManage::GetAttackUpParam(list), CfgBuffAttackUp::byId(201).value);
+    EXPECT_EQ(BuffManage::GetEquipTotalAttackUp(list), 2 * BuffManage::AddEquipmentProp(210, &CfgBuffAttackUp::value));
+    EXPECT_EQ(BuffManage::GetSlowRateBuffId(list), 951);
+    BuffManage::AddBuffToList(list, BuffManage::attackUpRgeArr);
+    BuffManage::AddBuffToList(list, BuffManage::maxHpRgeArr);
+    BuffManage::ClearBuff(list, BuffManage::eqpAttackUpRgeArr);
+    EXPECT_THAT(list, ElementsAre(202, 203, 55, 210, 700));
+
+    EXPECT_EQ(SkillConfigManage::GetSkillParamById(101, 6), CfgSkillDash::byId(101).cool_time);
+    EXPECT_EQ(SkillConfigManage::GetSkillParamById(450, 6), 1);
+    EXPECT_EQ(SkillConfigManage::GetSkillParamById(6, 4), 1);
+    EXPECT_ANY_THROW(SkillConfigManage::GetSkillParamById(-5, 1));
+}
+
+}  // namespace
