@@ -3,11 +3,13 @@
 #include "app/Sampler.h"
 #include "combat/CombatComponents.h"
 #include "core/CoreComponents.h"
+#include "enemies/EnemyComponents.h"
 #include "profile/ProfileComponents.h"
 
 void addGameComponents(engine::ComponentTypes& types) {
     addCoreComponents(types);
     addProfileComponents(types);
     addCombatComponents(types);
+    addEnemyComponents(types);
     types.add<Sampler>();
 }

@@ -13,9 +13,14 @@
 
 using namespace engine;
 
+Node& LivingItem::look() const {
+    Node* child = node().find("look");
+    return child ? *child : node();
+}
+
 Animator& LivingItem::animator() const {
     if (!_ani)
-        _ani = node().require<Animator>();
+        _ani = look().require<Animator>();
     return *_ani;
 }
 
@@ -29,7 +34,7 @@ void LivingItem::beginLife() {
 std::vector<Ref<Visual>> LivingItem::findSurfaces() const {
     std::vector<Ref<Visual>> surfaces;
     for (const char* path : {"polySurface6", "polySurface7", "Bip001/polySurface6", "Bip001/polySurface7"})
-        if (const Node* surface = node().find(path))
+        if (const Node* surface = look().find(path))
             surfaces.emplace_back(surface->require<Visual>());
     return surfaces;
 }
@@ -107,12 +112,12 @@ void LivingItem::GoTowardArmy(Vec3 target, bool playRun) {
     MoveTarget(target);
 }
 
-void LivingItem::MoveTarget(Vec3 target) {
+void LivingItem::MoveTarget(Vec3 target, float strides) {
     if (isDead)
         return;
     if (mayTurn())
         node().lookAt(target);
-    node().setPosition(position() + normalized(target - position()) * stride());
+    node().setPosition(position() + normalized(target - position()) * stride() * strides);
 }
 
 float LivingItem::CalRayDistance(Vec3 direction, float maxLen, float minLen) const {

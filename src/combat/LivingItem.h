@@ -64,8 +64,8 @@ public:
     void RotatetodAndDeal(engine::Vec3 point, const engine::Callback& then);
     /// One step toward the point, unless it is attacking.
     void GoTowardArmy(engine::Vec3 target, bool playRun = true);
-    /// One step toward the point, whatever it is doing.
-    void MoveTarget(engine::Vec3 target);
+    /// A step toward the point, whatever it is doing; `strides` scales its length.
+    void MoveTarget(engine::Vec3 target, float strides = 1);
     /// The distance to the wall ahead if that is above `minLen` and within `maxLen`; else `maxLen`.
     float CalRayDistance(engine::Vec3 direction, float maxLen, float minLen) const;
     /// Keeps only the yaw.
@@ -113,6 +113,8 @@ protected:
 private:
     static constexpr float kWalkRatio = 0.02f;
     void beginLife();
+    /// The node that has the model: its child "look", or else its own.
+    engine::Node& look() const;
 
     mutable engine::Ref<engine::Animator> _ani;
     std::unique_ptr<HpViewHelp> hpViewhelp;

@@ -15,7 +15,7 @@ public:
     static Rank GetMonsterType(int monsId);
 
     /// Takes its stats from its table row and the level; called at every spawn.
-    void Init(int liveId);
+    virtual void Init(int liveId);
     /// The bar has gone back to the level. The numbers that float over it finish where they are.
     void ReleaseHpUI() { GetViewHelp().release(); }
 

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "combat/army/ArmyItem.h"
+
+// What the monsters' skills, telegraphs and projectiles all need.
+
+engine::Vec3 heroPosition();
+/// From a point to the hero, height included.
+float heroDistance(engine::Vec3 point);
+bool belongsToHero(const engine::Collider& collider);
+/// A hit whose damage was rolled earlier.
+void hurtHero(float damage, AttackType type = AttackType::Other, LivingItem* attacker = nullptr);
+
+/// What the run's element combinations add to the factor on missiles' speed; 0 or less.
+float missileSpeedBonus();
+/// Lets the tutorial teach the roll, if it is waiting for a shot to dodge.
+void announceShot();
+
+/// Silent for an empty name.
+void playSound(std::string_view name);
+/// Shows an effect and plays it from the start.
+void playEffect(engine::Node& effect);

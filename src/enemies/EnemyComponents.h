@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/scene/ComponentTypes.h"
+
+void addEnemyComponents(engine::ComponentTypes& types);

@@ -1,0 +1,138 @@
+#include "enemies/Monster.h"
+
+#include "core/audio/SoundManage.h"
+#include "core/log/Debugger.h"
+#include "enemies/Blows.h"
+#include "engine/anim/Animator.h"
+#include "engine/base/Random.h"
+#include "engine/physics/Collider.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kEliteSize = 1.15f, kBossSize = 1.3f;
+constexpr float kHeavySparkHeight = 4;
+
+}  // namespace
+
+void Monster::Init(int liveId) {
+    ArmyItem::Init(liveId);
+    const Rank rank = GetMonsterType(liveId);
+    const float size = rank == Rank::Boss ? kBossSize : rank == Rank::Elite ? kEliteSize : 1;
+    for (const char* part : {"look", "poisEff", "paraEff"})
+        node().at(part).setLocalScale(node().at(part).localScale() / rankSize * size);
+    rankSize = size;
+}
+
+void Monster::makeHeavy(float barLift, float sparkSpread) {
+    hasHurtSte = false;
+    hpPosDeltaY = barLift;
+    onHitEffHt = kHeavySparkHeight;
+    onHitHorRids = sparkSpread;
+}
+
+void Monster::InitCommon() {
+    ArmyItem::InitCommon();
+    for (const auto& skill : known)
+        skill->reset();
+}
+
+void Monster::onPhysicsStep() {
+    ArmyItem::onPhysicsStep();
+    CorretEng();
+    ResetPositonY();
+    if (mayDecide() && !isDead && !isHurting)
+        MonsterAttackHero();
+    if (traits.watchesHero && !isAdjAtkPos)
+        UpdateRotToPlayer();
+    for (const auto& skill : known)
+        skill->Update();
+    if (traits.recoversTwiceAsFast && IsAttackCD())
+        atkIntvAcc -= deltaTime();
+}
+
+void Monster::MonsterAttackHero() {
+    if (!isHeld() && AdjPosUpdate())
+        chooseAttack();
+}
+
+bool Monster::isHeld() const {
+    return Fight::get().IsPlayerCriing() || Fight::get().isPaused || debuffs.isParalysis();
+}
+
+void Monster::chooseAttack() {
+    if (const int slot = skills.GetAvailableSkillIdx(); slot != SkillSlots::kNone)
+        skillIn(slot).AttackDeal();
+}
+
+bool Monster::closeIn(bool heroInReach) {
+    if (isAdjAtkPos)
+        return false;
+    if (!heroInReach)
+        GoTowardArmy(heroPosition());
+    return heroInReach;
+}
+
+void Monster::endSkill(int slot) {
+    PlayStand();
+    SetAttackCD(false);
+    if (slot != SkillSlots::kNone)
+        skills.ResetSkillCd(slot);
+    StartAdjAtkPos();
+    isAtking = false;
+}
+
+float Monster::GetCurAttackRange() const {
+    return known.empty() ? attackRange : skillIn(curSkillType - 1).reach();
+}
+
+void Monster::CalNextSkill() {
+    curSkillType = randomRange(1, int(known.size()) + 1);
+}
+
+bool Monster::IsAttacking() const {
+    return std::ranges::any_of(known, [](const auto& skill) { return skill->holdsState(); });
+}
+
+void Monster::PlayRun() {
+    if (isAtking || curAniState == traits.runState)
+        return;
+    curAniState = traits.runState;
+    animator().play(traits.runClip);
+}
+
+void Monster::PlayStand() {
+    if (!traits.standsByTrigger)
+        return ArmyItem::PlayStand();
+    if (isDead || curAniState == kStand)
+        return;
+    Debugger::Log("play stad.");
+    curAniState = kStand;
+    animator().setTrigger("toStand");
+}
+
+void Monster::PlayDie() {
+    isUpdateRot = isAtking = false;
+    ArmyItem::PlayDie();
+    for (const auto& skill : known)
+        skill->onOwnerDeath();
+}
+
+void Monster::PlayMonsDieSound() {
+    if (traits.diesLikeBoss)
+        SoundManage::PlayBossDieSound();
+    else
+        SoundManage::PlayNorMonsDieSound();
+}
+
+void Monster::onTriggerEnter(Collider& other) {
+    ArmyItem::onTriggerEnter(other);
+    onCollisionEnter(other);
+}
+
+void Monster::onCollisionEnter(Collider& other) {
+    const bool charges = std::ranges::any_of(known, [](const auto& skill) { return skill->isCharge(); });
+    if (charges && JudgeIsHitBorder(other))
+        MonsTriBorderDeal(node().require<Collider>(), traits.runState);
+}

@@ -1,0 +1,81 @@
+#include "enemies/hints/SkillHint_bigPinwheel.h"
+
+#include "config/tables/SkillTables.h"
+#include "enemies/Blows.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kLift = 0.3f;
+/// The caster stops chasing inside this share of the squared radius.
+constexpr float kCloseEnough = 0.5f;
+
+}  // namespace
+
+void SkillHint_bigPinwheel::OnPlay(const CfgSkillBigPinwheel& skill) {
+    row = &skill;
+    caster().UpdateRotToPlayer();
+    timer = 0;
+    damageperTime = skill.dmg_interval;
+    damageCount = skill.dmg_interval > 0 ? int(skill.last_time / skill.dmg_interval) : 0;
+
+    wheel = GetSkillHintObj(skill.effect_prepare);
+    phase = wheel ? Phase::Warning : Phase::Over;
+    if (wheel)
+        placeWheel();
+}
+
+void SkillHint_bigPinwheel::placeWheel() {
+    Node& content = wheel->at("content");
+    content.setLocalScale({row->dmg_radius, 1, row->dmg_radius});
+    content.setLocalPosition(kUp * kLift);
+    content.at("effect").setLocalPosition(kUp * row->hight);
+    body = content.at("body");
+    body->show();
+    warring = body->at("warring");
+    warring->setLocalScale(0);
+    wheel->setPosition(caster().position());
+    playEffect(*wheel);
+}
+
+void SkillHint_bigPinwheel::OnUpdate(float seconds) {
+    timer += seconds;
+    switch (phase) {
+        case Phase::Warning: return warn();
+        case Phase::Whirling: whirl(); return chase(seconds);
+        case Phase::Over: return CloseSelf();
+    }
+}
+
+void SkillHint_bigPinwheel::warn() {
+    if (timer < row->prepare_time)
+        return warring->setLocalScale(timer / row->prepare_time);
+    phase = Phase::Whirling;
+    timer = 0;
+    body->hide();
+    playSound(row->audio_hit);
+}
+
+void SkillHint_bigPinwheel::whirl() {
+    if (damageCount > 0) {
+        if (timer < damageperTime)
+            return;
+        --damageCount;
+        damageperTime = timer + row->dmg_interval;
+        if (heroDistance(wheel->position()) <= row->dmg_radius)
+            caster().hitHero(row->dmg_times, AttackType::Other);
+    } else if (timer > row->last_time + row->backward) {
+        phase = Phase::Over;
+        wheel->hide();
+    }
+}
+
+void SkillHint_bigPinwheel::chase(float seconds) {
+    if (timer >= row->track_time)
+        return;
+    const float distance = heroDistance(caster().position());
+    if (!caster().isHurting && distance * distance >= row->dmg_radius * row->dmg_radius * kCloseEnough)
+        caster().MoveTarget(heroPosition(), seconds / kPhysicsStep);
+    wheel->setPosition(caster().position());
+}

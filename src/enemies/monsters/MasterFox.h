@@ -1,0 +1,12 @@
+#pragma once
+
+#include "enemies/Monster.h"
+
+/// The mage fox: it calls fox fire down on the hero. Paralysis does not hold it.
+class MasterFox : public Monster {
+private:
+    void onCreate() override;
+    bool mayDecide() const override { return !isAtking; }
+    bool isHeld() const override { return Fight::get().IsPlayerCriing() || Fight::get().isPaused; }
+    void chooseAttack() override;
+};

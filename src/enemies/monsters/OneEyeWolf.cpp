@@ -1,0 +1,58 @@
+#include "enemies/monsters/OneEyeWolf.h"
+
+#include "enemies/skills/SkillDashControl.h"
+#include "enemies/skills/SkillMeleeControl.h"
+#include "enemies/skills/SkillSectorControl.h"
+#include "enemies/skills/TelegraphSkills.h"
+
+namespace {
+
+constexpr float kStrikeSeconds = 2;
+constexpr StrikeStyle kSweep{.lasts = kStrikeSeconds, .attackType = AttackType::Other, .warnsUntilBlow = true};
+
+}  // namespace
+
+void OneEyeWolf::onCreate() {
+    traits = {.diesLikeBoss = _type == kLongAxe};
+    makeHeavy(60, 3);
+    if (_type == kHandAxe)
+        InitHandAxe();
+    else if (_type == kLongAxe)
+        InitLongAxe();
+    else if (_type == kBigSword)
+        InitBigSword();
+}
+
+void OneEyeWolf::InitHandAxe() {
+    learn<SkillDashControl>({.id = 100,
+                             .state = 2,
+                             .clip = "skill1",
+                             .warning = "hintObj",
+                             .windUpEffect = "langFZ_skill1",
+                             .blowEffect = "dashEff"});
+    learn<SkillBurstControl>({.id = 350, .state = 7, .clip = "skill2"});
+}
+
+void OneEyeWolf::InitLongAxe() {
+    learn<SkillSectorControl>(
+        {.id = 205, .state = 4, .clip = "skill1", .windUpEffect = "setorEff", .blowEffect = "blowEff"}, kSweep);
+    learn<SkillPinwheelControl>({.id = 452, .state = 8, .clip = "skill2"});
+}
+
+// Its chop hits as hard as its sweep.
+void OneEyeWolf::InitBigSword() {
+    constexpr int kSweepId = 201;
+    learn<SkillMeleeControl>({.id = 7, .state = 5, .clip = "skill1", .windUpEffect = "atkEff"},
+                             StrikeStyle{.lasts = kStrikeSeconds}, CfgSkillSectorhit::byId(kSweepId).dmg_times);
+    learn<SkillSectorControl>(
+        {.id = kSweepId, .state = 4, .clip = "skill2", .windUpEffect = "setorEff", .blowEffect = "blowEff"}, kSweep);
+}
+
+// With the long axe it keeps the stance that it had before the skill turned it to the hero.
+void OneEyeWolf::onPhysicsStep() {
+    if (!IsAttacking())
+        attackEng = node().localRotation();
+    Monster::onPhysicsStep();
+    if (_type == kLongAxe && IsAttacking())
+        node().setLocalRotation(attackEng);
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "enemies/Monster.h"
+
+/// The wolves: one charges and throws hand axes, one sweeps and whirls a long axe, one chops and sweeps with a sword.
+class OneEyeWolf : public Monster {
+public:
+    void describe(engine::Fields& fields) override { fields("_type", _type); }
+
+private:
+    enum Variant { kHandAxe = 1, kLongAxe = 2, kBigSword = 3 };
+
+    void onCreate() override;
+    void InitHandAxe();
+    void InitLongAxe();
+    void InitBigSword();
+    void onPhysicsStep() override;
+
+    int _type = kHandAxe;
+    engine::Quat attackEng = engine::kNoRotation;  ///< How it stood before its current skill.
+};

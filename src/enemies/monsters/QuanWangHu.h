@@ -1,0 +1,21 @@
+#pragma once
+
+#include "enemies/Monster.h"
+
+/// The boxing tiger: it slams the ground, punches a shock wave, and whirls from any distance.
+class QuanWangHu : public Monster {
+public:
+    float GetCurAttackRange() const override;
+
+private:
+    void onCreate() override;
+    void chooseAttack() override;
+    void PlayDie() override;
+};
+
+/// A trigger under a tiger, as wide as its shock wave, that hurts the hero as the wave does. No shipped tiger has one.
+class QuanWangWave : public engine::Component {
+private:
+    void onCreate() override;
+    void onTriggerEnter(engine::Collider& other) override;
+};

@@ -1,0 +1,33 @@
+#include "enemies/monsters/ThinFox.h"
+
+#include "enemies/Blows.h"
+#include "enemies/skills/SkillFanControl.h"
+#include "enemies/skills/TelegraphSkills.h"
+
+namespace {
+
+constexpr int kFanSlot = 0, kBurstSlot = 1;
+
+}  // namespace
+
+void ThinFox::onCreate() {
+    traits = {.runState = 2, .standsByTrigger = true};
+    learn<SkillFanControl>({.id = 400, .state = 3, .clip = "stand", .warning = "hint"});
+    learn<SkillBurstControl>({.id = 352, .state = 4, .clip = "skill2"});
+}
+
+// It can draw a fan in the middle of a volley.
+bool ThinFox::mayDecide() const {
+    return !skillIn(kFanSlot).holdsState();
+}
+
+void ThinFox::chooseAttack() {
+    if (!closeIn(IsPlayerInRange()))
+        return;
+    const int slot = skills.GetAvailableSkillIdx();
+    if (slot == SkillSlots::kNone || skillIn(slot).holdsState())
+        return;
+    if (slot == kBurstSlot)
+        announceShot();
+    skillIn(slot).play();
+}

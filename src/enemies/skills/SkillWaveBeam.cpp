@@ -1,0 +1,28 @@
+#include "enemies/skills/SkillWaveBeam.h"
+
+#include "enemies/Blows.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kLiveSeconds = 0.5f;
+
+}  // namespace
+
+void SkillWaveBeam::SetSphereRadius(float width) {
+    sphere().setRadius(width * 19 / 30);
+    node().at("effect").setLocalScale(radius());
+}
+
+void SkillWaveBeam::erupt(float hitDamage) {
+    damage = hitDamage;
+    playEffect(node());
+    sphere().setEnabled(true);
+    after(kLiveSeconds, [this] { sphere().setEnabled(false); });
+}
+
+void SkillWaveBeam::onTriggerEnter(Collider& other) {
+    if (belongsToHero(other))
+        hurtHero(damage);
+}

@@ -1,0 +1,200 @@
+#include "config/tables/SkillTables.h"
+#include "enemies/EnemyTest.h"
+#include "enemies/hints/BorderOutline.h"
+#include "enemies/monsters/BearLeader.h"
+#include "enemies/projectiles/FoxArrowManage.h"
+#include "enemies/skills/SkillFanControl.h"
+
+using namespace engine;
+using testing::ElementsAre;
+
+namespace {
+
+class SkillTest : public EnemyTest {
+protected:
+    /// The seconds at which the hero is hurt.
+    std::vector<float> hitsWithin(float seconds) {
+        std::vector<float> hits;
+        for (int frame = 1; frame <= int(seconds * float(framesPerSecond)); ++frame) {
+            frames();
+            if (lostHp(*hero) > 0)
+                hits.push_back(float(frame) / float(framesPerSecond));
+            hero->ResetData();
+        }
+        return hits;
+    }
+
+    void dismiss(Monster& monster) {
+        std::erase(arena->armyItems, Ref<ArmyItem>(monster));
+        monster.node().hide();
+    }
+};
+
+TEST_F(SkillTest, BlowsFallAsOftenAndAsLateAsTheirRowsSay) {
+    const struct {
+        const char* model;
+        size_t skill;
+        float distance;
+        size_t hits;
+        float first;
+    } cases[] = {
+        {"houzi_tushou", 0, 5.8f, 1, 0.45f},    // punch
+        {"houzi_zhadan", 0, 15, 1, 3.05f},      // wind-up, flight and fuse
+        {"zhu_langyabang", 0, 8, 1, 1.2f},      // sweep
+        {"zhu_langyabang", 1, 16.8f, 1, 1.6f},  // a charge hits once, after the pig's pause
+        {"xiniu_chui", 0, 8, 1, 1.4f},          // slam
+        {"xiniu_fuzi", 1, 28, 1, 1.55f},        // the third beam
+        {"lang_changfu", 1, 7, 6, 1.5f},        // the ticks of a whirl
+        {"lang_fuzi", 1, 13, 3, 1.67f},         // bullets
+        {"huli_fashi", 0, 15, 3, 1},            // fox fire
+    };
+    for (const auto& [model, skill, distance, count, first] : cases) {
+        SCOPED_TRACE(model);
+        Monster& monster = spawnModel(model);
+        stage(monster, skill, distance);
+        const std::vector<float> hits = hitsWithin(5);
+        ASSERT_EQ(hits.size(), count);
+        EXPECT_NEAR(hits.front(), first, 0.07f);
+        EXPECT_TRUE(monster.isAdjAtkPos);
+        dismiss(monster);
+    }
+}
+
+TEST_F(SkillTest, DeathCancelsSomeBlowsAndNotOthers) {
+    const struct {
+        const char* model;
+        size_t skill;
+        bool stillFalls;
+    } cases[] = {
+        {"laohu_quantao", 0, true}, {"laohu_quantao", 1, true},  {"laohu_quantao", 2, false},  {"zhu_gunzi", 0, true},
+        {"xiniu_fuzi", 0, true},    {"huli_gongjian", 0, true},  {"zhu_langyabang", 0, false}, {"xiniu_chui", 0, false},
+        {"lang_dadao", 1, false},   {"xiong_quantao", 0, false}, {"xiong_dao", 1, false},      {"huli_fashi", 0, false},
+        {"houzi_zhadan", 0, false},
+    };
+    for (const auto& [model, skill, stillFalls] : cases) {
+        SCOPED_TRACE(fmt::format("{} skill {}", model, skill));
+        Monster& monster = spawnModel(model);
+        stage(monster, skill, 7);
+        play(0.4);
+        monster.KillSelf();
+        play(0.1);
+        EXPECT_EQ(outlines().empty(), !stillFalls);
+        EXPECT_EQ(hitsWithin(4).empty(), !stillFalls);
+    }
+}
+
+TEST_F(SkillTest, AWallCutsAChargeShort) {
+    Monster& bear = spawnModel("xiong_quantao", {0, 0, 15});
+    hero->node().setPosition({0, 0, 25});
+    arena->isPaused = true;
+    bear.repertoire()[1]->play();
+    hero->node().setPosition({20, 0, 0});
+    play(2.1);
+    expectNear(bear.position(), {0, 0, 15 + 0.8f * 15}, 0.05f);
+    EXPECT_TRUE(bear.skills.IsSkillInCool(1));
+}
+
+TEST_F(SkillTest, AWhirlChasesAtTheSameSpeedOnAnyDisplay) {
+    Monster& wolf = spawnModel("lang_changfu");
+    for (const int rate : {30, 144}) {
+        framesPerSecond = rate;
+        stage(wolf, 1, 50);
+        play(5);
+        EXPECT_NEAR(wolf.position().z - kPost.z, 9 * CfgSkillBigPinwheel::byId(452).track_time, 0.5f) << rate;
+    }
+}
+
+TEST_F(SkillTest, ASkillEndsEvenWhenItsPoolIsEmpty) {
+    Monster& monkey = spawnModel("houzi_zhadan");
+    for (int i = 0; i < 50; ++i)
+        HouziBombManage::Instance().ThrowBomb(
+            {.staPos = {99, 0, 0}, .endPos = {99, 0, 9}, .flyTm = 999, .onExplosion = {}});
+    FoxArrowManage::Instance().LaunchMulArrow(monkey, std::vector<float>(50, 180), 99, 0, 999);
+    while (Node* held = SkillHintManager::instance->GetSkillHintPerfab("SkillHint_DartleItem"))
+        held->hide();
+    dismiss(monkey);
+
+    for (const auto& [model, skill] : std::initializer_list<std::pair<const char*, size_t>>{
+             {"houzi_zhadan", 0}, {"huli_gongjian", 0}, {"huli_gongjian", 1}, {"huli_fashi", 0}, {"zhu_gunzi", 1}}) {
+        SCOPED_TRACE(fmt::format("{} skill {}", model, skill));
+        Monster& monster = spawnModel(model);
+        stage(monster, skill, 10);
+        int ends = 0;
+        for (int frame = 0; frame < 5 * framesPerSecond; ++frame) {
+            frames();
+            ends += std::exchange(monster.isAdjAtkPos, false);
+        }
+        EXPECT_EQ(ends, 1);
+        EXPECT_EQ(lostHp(*hero), 0);
+        EXPECT_FALSE(monster.IsAttacking() || monster.isAtking);
+        dismiss(monster);
+    }
+}
+
+TEST_F(SkillTest, ABombIsNotThrownAgainWhileItsBlastIsLive) {
+    const auto throwFromHero = [&](Callback onExplosion) {
+        HouziBombManage::Instance().ThrowBomb({hero->position(), {20, 0, 20}, 100, 1, std::move(onExplosion)});
+    };
+    int explosions = 0;
+    throwFromHero([&] { throwFromHero([&] { ++explosions; }); });
+    play(4);
+    EXPECT_EQ(explosions, 1);
+    EXPECT_EQ(lostHp(*hero), 0);
+}
+
+TEST_F(SkillTest, ANinthMonkeyWaitsForAPlace) {
+    Monster& monkey = spawnModel("houzi_tushou", {5.8f, 0, 0});
+    hero->ring.SetFirstAttackPos(hero->node());
+    for (int i = 1; i < 8; ++i)
+        hero->ring.GetCanAttackPos(arena->node().addChild("other"));
+    arena->isCrtCloPos = false;
+    EXPECT_THAT(hitsWithin(1), testing::IsEmpty());
+    expectNear(monkey.position(), {5.8f, 0, 0});
+
+    hero->ring.ResetOneAtkPos(2);
+    EXPECT_EQ(hitsWithin(1).size(), 1u);
+}
+
+TEST_F(SkillTest, ParalysisHoldsTheArcherButNotTheMageWhoAlsoRecoversTwiceAsFast) {
+    Monster &archer = spawnModel("huli_gongjian", {10, 0, 0}), &mage = spawnModel("huli_fashi", {-10, 0, 0});
+    for (Monster* fox : {&archer, &mage}) {
+        fox->SetParalyState(5);
+        fox->atkIntvAcc = 2;
+    }
+    play(0.9);
+    EXPECT_FALSE(mage.isAtking);
+    play(0.2);
+    EXPECT_TRUE(mage.isAtking);
+    play(2);
+    EXPECT_FALSE(archer.IsAttacking());
+}
+
+TEST_F(SkillTest, ScatteredStrikesFallInsideTheWallsAndLeaveTheBearStanding) {
+    auto& bear = dynamic_cast<BearLeader&>(spawnModel("xiong_dao"));
+    arena->isPaused = true;
+    bear.RandomHitDeal();
+    play(2.3);
+    std::vector<float> places;
+    for (Node& child : arena->node().children()) {
+        if (!child.name.starts_with("SkillHint_vecticleItem"))
+            continue;
+        EXPECT_LE(std::max(std::abs(child.position().x), std::abs(child.position().z)), 30.5f - 6);
+        EXPECT_THAT(places, testing::Not(testing::Contains(child.position().x)));
+        places.push_back(child.position().x);
+    }
+    EXPECT_EQ(places.size(), 6u);
+    play(3);
+    EXPECT_FALSE(bear.IsAttacking() || bear.isAdjAtkPos);
+
+    arena->node().at("borders/item1").hide();
+    arena->node().at("borders/item3").hide();
+    EXPECT_FALSE(BorderOutline(*arena->GetCurLevBorders()).GetRandomPos(6));
+}
+
+TEST(FanTest, LanesLieLeftThenRightThenAhead) {
+    EXPECT_THAT(SkillFanControl::GetHintAngArr(4, 10), ElementsAre(-20, -10, 10, 20, 0));
+    EXPECT_THAT(SkillFanControl::GetHintAngArr(3, 30), ElementsAre(-30, 30, 0, 0));
+    EXPECT_THAT(SkillFanControl::GetHintAngArr(0, 30), ElementsAre(0));
+}
+
+}  // namespace
