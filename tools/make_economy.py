@@ -1,24 +1,11 @@
 #!/usr/bin/env python3
 """Writes the economy's long, regular tables into content/GameConfig. See docs/content/economy.md."""
 
-import csv
 import itertools
-from pathlib import Path
 
-TABLES = Path(__file__).resolve().parent.parent / "content" / "GameConfig"
+from tables import numbered, write
+
 SIX = range(1, 7)  # parts, ranks, qualities and storeys all count from 1 to 6
-
-
-def write(table, columns, rows):
-    """`columns` is "field:type:title" words, which become the three header rows."""
-    fields, types, titles = zip(*(column.split(":") for column in columns.split()))
-    with open(TABLES / f"{table}.csv", "w", encoding="utf-8", newline="") as file:
-        csv.writer(file, lineterminator="\n").writerows([titles, fields, types, *rows])
-
-
-def numbered(rows):
-    return [(number, *row) for number, row in enumerate(rows, 1)]
-
 
 # Icon, attack, life and the name at each rank. A common set of rank 1 doubles the bare hero.
 PARTS = [
