@@ -38,4 +38,18 @@ std::string placeOf(const Row& row) {
     return fmt::format("GameConfig/{}.csv: id {}", Row::GetFilePath(), row.id);
 }
 
+/// The place of a whole table: "GameConfig/CfgLevel.csv".
+template <class Row>
+std::string placeOf() {
+    return fmt::format("GameConfig/{}.csv", Row::GetFilePath());
+}
+
+/// For a table that the game reads by position: the ids run 1, 2, 3 and so on.
+template <class Row>
+void requireIdsInOrder(Report& report) {
+    for (int expected = 1; const Row& row : Row::rows())
+        if (!report.require(row.id == expected++, placeOf(row), "the ids must count up from 1 without a gap"))
+            return;
+}
+
 }  // namespace checker

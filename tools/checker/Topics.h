@@ -9,6 +9,9 @@ void checkFiles(Report& report);
 void checkTemplates(Report& report);
 void checkTables(Report& report);
 void checkGlyphs(Report& report);
+void checkEquipment(Report& report);
+void checkGrowth(Report& report);
+void checkRewards(Report& report);
 
 struct Topic {
     const char* name;
@@ -16,10 +19,8 @@ struct Topic {
 };
 
 inline constexpr Topic kTopics[] = {
-    {"files", checkFiles},
-    {"templates", checkTemplates},
-    {"tables", checkTables},
-    {"glyphs", checkGlyphs},
+    {"files", checkFiles},         {"templates", checkTemplates}, {"tables", checkTables},   {"glyphs", checkGlyphs},
+    {"equipment", checkEquipment}, {"growth", checkGrowth},       {"rewards", checkRewards},
 };
 
 }  // namespace checker

@@ -1,0 +1,90 @@
+// Characters, their stars, and the storeys of talents are laid out as the hub's pages read them.
+
+#include "checker/Topics.h"
+#include "config/tables/CreatureTables.h"
+#include "config/tables/GeneralTables.h"
+#include "config/tables/GrowthTables.h"
+#include "config/tables/LevelTables.h"
+#include "profile/MyGameMgr.h"
+#include "profile/StartingGoods.h"
+#include "profile/TalentUp.h"
+
+namespace checker {
+namespace {
+
+constexpr std::size_t kMostStars = 5;
+constexpr int kTalentsPerStorey = 6, kMostLevels = 20;
+/// The talent page shows this one without numbers.
+constexpr int kStartSkillTalent = 5;
+
+void checkCharacters(Report& report) {
+    requireIdsInOrder<CfgCharacters>(report);
+    const CfgCharacters& hero = CfgCharacters::byId(1);
+    report.require(hero.show_model == MyGameMgr::kHeroName, placeOf(hero), "must be {}", MyGameMgr::kHeroName);
+    report.require(hero.view > hero.range, placeOf(hero), "the view must exceed the range");
+    for (const CfgCharacters& character : CfgCharacters::rows()) {
+        report.require(character.critical == hero.critical && character.cri_dmg == hero.cri_dmg, placeOf(character),
+                       "a fight takes critical and cri_dmg from id 1, so all must share them");
+        const CfgStarUp* stars = CfgStarUp::find(character.id);
+        report.require(stars && stars->role_id == character.id, placeOf(character), "needs the same id in CfgStarUp");
+    }
+    requireIdsInOrder<CfgStarUp>(report);
+    for (const CfgStarUp& row : CfgStarUp::rows())
+        report.require(row.piece.size() == kMostStars && row.star.size() > kMostStars && CfgItems::find(row.piece_id),
+                       placeOf(row), "needs five prices, six bonuses and an item as its fragment");
+}
+
+/// `top` is the highest value of its kind in the storeys below.
+void checkTalent(Report& report, const CfgTalent& talent, float& top) {
+    const auto kind = TalentKind(talent.effect_type);
+    const std::string place = placeOf(talent);
+    report.require(talent.tier == (talent.id - 1) / kTalentsPerStorey + 1, place, "a storey has six talents in a row");
+    report.require(kind >= TalentKind::Attack && kind <= TalentKind::StartSkill &&
+                       kind != TalentKind::CloseCombatHarm && kind != TalentKind::RemoteHarm,
+                   place, "kind {} has no effect", talent.effect_type);
+    report.require(talent.max_level >= 1 && talent.max_level <= kMostLevels, place, "max_level is from 1 to 20");
+    for (int level = 1; level <= talent.max_level; ++level)
+        report.require(talent.valueAt(level) > talent.valueAt(level - 1), place, "level {} gains nothing", level);
+
+    if (kind >= TalentKind::Crit && kind <= TalentKind::StrengthenDiscount) {
+        report.require(talent.valueAt(1) > top, place, "its first level must exceed {}, which it replaces", top);
+        top = talent.valueAt(talent.max_level);
+        report.require(top < 1, place, "its values are fractions below 1");
+    }
+}
+
+void checkTalents(Report& report) {
+    requireIdsInOrder<CfgTalent>(report);
+    report.require(CfgTalent::rows().size() % kTalentsPerStorey == 0, placeOf<CfgTalent>(), "the last storey is short");
+    std::map<int, float> topOfKind;
+    std::set<std::pair<int, int>> kindsByStorey;
+    for (const CfgTalent& talent : CfgTalent::rows()) {
+        checkTalent(report, talent, topOfKind[talent.effect_type]);
+        report.require(kindsByStorey.emplace(talent.tier, talent.effect_type).second, placeOf(talent),
+                       "its storey already has a talent of this kind");
+        report.require(CfgTalentUpgrade::find(&CfgTalentUpgrade::tier, talent.tier), placeOf<CfgTalentUpgrade>(),
+                       "storey {} has no price", talent.tier);
+    }
+    const CfgTalent& startSkill = CfgTalent::byId(kStartSkillTalent);
+    report.require(TalentKind(startSkill.effect_type) == TalentKind::StartSkill && startSkill.max_level == 1,
+                   placeOf(startSkill), "must be of kind 9, with one level");
+}
+
+void checkStoreys(Report& report) {
+    const bool hasLevels = engine::Resources::get().find("GameConfig/CfgLevel", ".csv").has_value();
+    for (const CfgTalentUpgrade& storey : CfgTalentUpgrade::rows()) {
+        report.require(storey.tier != 1 || storey.consume <= StartingGoods::kGiftBooks, placeOf(storey),
+                       "the tutorial's books must pay for the first talent");
+        report.require(!hasLevels || CfgLevel::find(storey.levelid), placeOf(storey), "its level is not in CfgLevel");
+    }
+}
+
+}  // namespace
+
+void checkGrowth(Report& report) {
+    checkCharacters(report);
+    checkTalents(report);
+    checkStoreys(report);
+}
+
+}  // namespace checker

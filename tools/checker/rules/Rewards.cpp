@@ -1,0 +1,132 @@
+// Every reward can be earned and paid, and every chapter has its rows.
+
+#include "checker/Topics.h"
+#include "config/tables/CreatureTables.h"
+#include "config/tables/GeneralTables.h"
+#include "config/tables/LevelTables.h"
+#include "config/tables/RewardTables.h"
+#include "profile/records/EquipData.h"
+#include "profile/records/TaskData.h"
+
+namespace checker {
+namespace {
+
+/// The `TaskType`s that the game counts.
+constexpr std::array kQuestTypes = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15};
+constexpr std::array kAchievementTypes = {1, 3, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21};
+
+constexpr std::size_t kMonsterKinds = 3;  // ordinary, elite, boss
+constexpr std::size_t kDaysPerWeek = 7;
+
+void checkItems(Report& report) {
+    requireIdsInOrder<CfgItems>(report);
+    report.require(CfgItems::find(ItemId::CatPiece), placeOf<CfgItems>(), "the code names ids 1 to 14");
+    std::set<std::string> icons;
+    for (const CfgItems& item : CfgItems::rows())
+        report.require(icons.insert(item.icon).second, placeOf(item), "drops are told apart by icon: it needs its own");
+    for (const ActivityChest& chest : kActivityChests)
+        report.require(CfgItems::find(CfgCommon::whole(chest.id)), placeOf(CfgCommon::byId(int(chest.id))),
+                       "names no item");
+}
+
+void checkQuests(Report& report) {
+    std::set<int> types;
+    int activity = 0;
+    for (const CfgQuest& quest : CfgQuest::rows()) {
+        report.require(std::ranges::count(kQuestTypes, quest.type), placeOf(quest), "nothing counts this type");
+        report.require(types.insert(quest.type).second, placeOf(quest), "only the first quest of a type is counted");
+        report.require(quest.times > 0 && quest.coinreward > 0, placeOf(quest), "needs a goal, and must pay gold");
+        activity += quest.activereward;
+    }
+    report.require(activity >= kActivityChests.back().points, placeOf<CfgQuest>(),
+                   "{} activity in all does not reach the last chest", activity);
+
+    for (const CfgAchieve& row : CfgAchieve::rows()) {
+        report.require(std::ranges::count(kAchievementTypes, row.type), placeOf(row), "nothing counts this type");
+        report.require(row.times > 0 && (row.coinreward > 0) != (row.yureward > 0), placeOf(row),
+                       "needs a goal, and must pay either gold or diamonds");
+    }
+}
+
+bool namesAReward(const CfgCheckIn& day) {
+    switch (ItemType(engine::parseNumber<int>(day.rewardtype).value_or(0))) {
+        case ItemType::Item: return CfgItems::find(day.rewarditem);
+        case ItemType::Role: return CfgCharacters::find(day.rewarditem);
+        case ItemType::Equip: return CfgEquipments::find(day.rewarditem);
+        default: return false;
+    }
+}
+
+void checkSignIn(Report& report) {
+    for (const int first : {0, 1}) {
+        const auto week = CfgCheckIn::where([&](const CfgCheckIn& day) { return day.isfirstweek == first; });
+        report.require(week.size() == kDaysPerWeek, placeOf<CfgCheckIn>(), "needs seven rows with isfirstweek {}",
+                       first);
+    }
+    for (const CfgCheckIn& day : CfgCheckIn::rows())
+        report.require(namesAReward(day) && day.num > 0, placeOf(day), "names no reward");
+    for (const CfgCharacters& character : CfgCharacters::rows() | std::views::drop(1)) {
+        const bool given = CfgCheckIn::findIf([&](const CfgCheckIn& day) {
+            return day.isfirstweek == 1 && day.rewardtype == "2" && day.rewarditem == character.id;
+        });
+        report.require(given, placeOf(character), "characters come only from the first week's sign-in");
+    }
+}
+
+/// An award's items go straight into the bag, where gold and diamonds have no place.
+bool isBagItemOrNone(const std::vector<int>& idAndCount) {
+    return idAndCount.size() == 2 && (idAndCount[0] == 0 || (idAndCount[0] > ItemId::Diamond &&
+                                                             CfgItems::find(idAndCount[0]) && idAndCount[1] > 0));
+}
+
+bool hasLevels() {
+    return engine::Resources::get().find("GameConfig/CfgLevel", ".csv").has_value();
+}
+
+void checkChapterAwards(Report& report) {
+    requireIdsInOrder<CfgChapterReward>(report);
+    for (const CfgChapterReward& award : CfgChapterReward::rows()) {
+        report.require(isBagItemOrNone(award.characterpiece) && isBagItemOrNone(award.item), placeOf(award),
+                       "characterpiece and item are an id from 3 to 14 and a count, or 0|0");
+        const auto isItsLevel = [&](const CfgLevel& row) {
+            return row.chapter_id == award.chapter && row.level_id == award.level;
+        };
+        report.require(!hasLevels() || CfgLevel::findIf(isItsLevel), placeOf(award), "its level is not in CfgLevel");
+    }
+}
+
+template <class Row>
+void requireOneRow(Report& report, int Row::*column, int chapter) {
+    report.require(std::ranges::count(Row::rows(), chapter, column) == 1, placeOf<Row>(),
+                   "needs exactly one row for chapter {}", chapter);
+}
+
+void checkChapters(Report& report) {
+    const int chapters = hasLevels() ? CfgLevel::rows().back().chapter_id : int(CfgLevelReward::rows().size());
+    for (int chapter = 1; chapter <= chapters; ++chapter) {
+        requireOneRow(report, &CfgLevelReward::chapter_id, chapter);
+        requireOneRow(report, &CfgOfflineReward::chapter, chapter);
+        requireOneRow(report, &CfgShopChest::chapter, chapter);
+    }
+    for (const CfgShopChest& row : CfgShopChest::rows())
+        report.require(CfgEquipmentDrop::find(row.equipment_dropId), placeOf(row), "names no row of CfgEquipmentDrop");
+    for (const CfgLevelReward& row : CfgLevelReward::rows()) {
+        report.require(CfgEquipmentDrop::find(row.equipment_drop), placeOf(row), "names no row of CfgEquipmentDrop");
+        for (const std::size_t size :
+             {row.equip_chance.size(), row.coin_chance.size(), row.scroll_chance.size(), row.book_chance.size(),
+              row.cion_drop.size(), row.scroll_drop.size(), row.book_drop.size()})
+            report.require(size == kMonsterKinds, placeOf(row), "each list has an ordinary, an elite and a boss value");
+    }
+}
+
+}  // namespace
+
+void checkRewards(Report& report) {
+    checkItems(report);
+    checkQuests(report);
+    checkSignIn(report);
+    checkChapterAwards(report);
+    checkChapters(report);
+}
+
+}  // namespace checker
