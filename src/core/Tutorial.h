@@ -13,6 +13,8 @@ public:
     virtual void AddAnalysis(int code) = 0;
     /// Closes the step that is shown, and shows the one of the current stage.
     virtual void OnBtnEvent() = 0;
+    /// Ends the step that is shown.
+    virtual void OnBtnOut() = 0;
 
     bool ispoint = false;    ///< the tutorial is waiting for a swipe
     bool isguide_2 = false;  ///< that swipe has been seen

@@ -19,6 +19,7 @@ struct RecordingTutorial : Tutorial {
     void GuideCodeAdd() override { ++GameSwitches::get().guidecode; }
     void AddAnalysis(int code) override { calls += fmt::format("report {}", code); }
     void OnBtnEvent() override { calls += ", show"; }
+    void OnBtnOut() override {}
 
     std::string calls;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "config/Table.h"
 
 /// One level of a chapter; `monster_list` holds its waves, as CfgMonsterPool ids.
@@ -17,6 +19,11 @@ struct CfgLevel : Table<CfgLevel> {
     float att_up = 0;
     TABLE_COLUMNS(CfgLevel, chapter_id, level_id, name, map_node, chapter_icon, monster_range, monster_elite_range,
                   monster_list, boss_adjoint, life_up, att_up)
+
+    /// The row of that level, or null.
+    static const CfgLevel* of(int chapter, int level) {
+        return findIf([=](const CfgLevel& row) { return row.chapter_id == chapter && row.level_id == level; });
+    }
 };
 
 /// One map piece of a chapter.
@@ -57,6 +64,11 @@ struct CfgMonsterPool : Table<CfgMonsterPool> {
     int num_boss = 0;
     std::string des;
     TABLE_COLUMNS(CfgMonsterPool, monster_commom, num_common, monster_elite, num_elite, monster_boss, num_boss, des)
+
+    static constexpr int kNone = -1;
+    /// Whether a column of ids or of counts asks for any monster.
+    static bool hasAny(std::span<const int> column) { return !column.empty() && column.front() != kNone; }
+    bool isBossWave() const { return num_boss != kNone; }
 };
 
 /// One level of a skill that is picked during a run; `type` is its element.

@@ -15,6 +15,7 @@ public:
     /// The shapes come one by one, each on its own layer.
     void draw(DrawList&) override {}
     void drawPart(DrawList& list, const ShapeMeshes& part, const Mat4& transform) const;
+    bool hasBones() const { return bool(bones); }
 
     float outline = 0;   ///< Its width in world units.
     bool shadow = true;  ///< It falls at the height of the model's node, unless "_ShadowPlane" says otherwise.

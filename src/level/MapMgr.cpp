@@ -1,0 +1,167 @@
+#include "level/MapMgr.h"
+
+#include "combat/hero/PathFollower.h"
+#include "combat/hero/TufkaItem.h"
+#include "config/ConfigError.h"
+#include "config/tables/LevelTables.h"
+#include "core/ResManager.h"
+#include "core/curves/UnitGenerateCurve.h"
+#include "core/log/Debugger.h"
+#include "engine/scene/Scene.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kLevelSceneType = 1;
+
+/// Stands a figure on the trigger, if the place has that trigger.
+void addMarker(Node& place, std::string_view triggerName, std::string_view markerName) {
+    constexpr float kLift = 0.5f;
+    if (const Node* trigger = place.find(triggerName))
+        if (const Template* marker = ResManager::LoadExtraPrefab(markerName))
+            instantiate(*marker, &place).setPosition(trigger->position() + kUp * kLift);
+}
+
+MapMgr::Nodes childrenOf(const Node* parent) {
+    return parent ? parent->childList() : MapMgr::Nodes();
+}
+
+}  // namespace
+
+int MapMgr::GetCurMaxLevel(int chapter) {
+    int last = 0;
+    for (const CfgLevel& row : CfgLevel::rows())
+        if (row.chapter_id == chapter)
+            last = std::max(last, row.level_id);
+    return last;
+}
+
+void MapMgr::Init(int chapter, int level) {
+    const CfgLevel* row = CfgLevel::of(chapter, level);
+    const Template* source = row ? ResManager::LoadMapPfb(row->map_node) : nullptr;
+    if (!source) {
+        Debugger::LogWarning("LoadMapNodePfb mapnode name:{} is null", row ? row->map_node : "");
+        return;
+    }
+    lookNumber = row->chapter_icon.substr(2);
+    curMapNode = instantiate(*source, &node());
+    curMapNode->name = row->map_node;
+    curMapNode->setLocalPosition(kZero);
+
+    for (int i = 1; i <= curMapNode->childCount(); ++i)
+        if (Node* place = curMapNode->find(fmt::format("Lv{}", i)))
+            addPlace(*place, chapter);
+    PreLoadNextMap(level);
+}
+
+// A node without a row counts as a level, and has no scenery.
+void MapMgr::addPlace(Node& place, int chapter) {
+    const CfgLevelInfo* row = CfgLevelInfo::findIf(
+        [&](const CfgLevelInfo& info) { return info.chapter_id == chapter && info.node_name == place.name; });
+    if (!row)
+        Debugger::Log("加载数据错误");
+    if (!row || row->scene_type == kLevelSceneType)
+        actLevIdxList.push_back(places.size());
+    places.push_back({place, row});
+    addMarker(place, "Trig_Skill", "NPC_cfd");
+    addMarker(place, "Trig_Jump", "NPC_qtd");
+}
+
+size_t MapMgr::placeOf(int level) const {
+    if (level < 1 || level > std::ssize(actLevIdxList))
+        throw ConfigError(fmt::format("the map \"{}\" has no level {}", curMapNode ? curMapNode->name : "", level));
+    return actLevIdxList[size_t(level - 1)];
+}
+
+void MapMgr::PreLoadNextMap(int level) {
+    if (level > std::ssize(actLevIdxList))
+        return;
+    for (; curMapNodeIdx <= placeOf(level); ++curMapNodeIdx)
+        loadScenery(places[curMapNodeIdx], level);
+}
+
+void MapMgr::loadScenery(const Place& place, int level) {
+    const Template* source = place.row ? ResManager::LoadMapPfb(place.row->prefabs, "YuZhiTi/") : nullptr;
+    if (!source)
+        return;
+    Node& piece = instantiate(*source, place.node.get());
+    piece.name = place.row->prefabs;
+    piece.setLocalPosition(kZero);
+    piece.setLocalRotation(kNoRotation);
+    curChapterMapList.push_back({level, piece});
+}
+
+void MapMgr::CheckDespawnMap() {
+    const int outOfSight = Fight::get().curLevel - 2;
+    for (const Ref<Node>& piece : GetCurMapListMapObjs(outOfSight))
+        piece->destroy();
+    std::erase_if(curChapterMapList, [=](const MapData& piece) { return piece.level == outOfSight; });
+}
+
+MapMgr::Nodes MapMgr::GetCurMapListMapObjs(int level) const {
+    Nodes pieces;
+    for (const MapData& piece : curChapterMapList)
+        if (piece.level == level)
+            pieces.push_back(piece.mapObj);
+    return pieces;
+}
+
+int MapMgr::GetSkyBoxMatIdx() const {
+    return parseNumber<int>(lookNumber).value_or(0);
+}
+
+void MapMgr::UpdateCurLvNodes(int lv) {
+    const Node& level = levelNode(lv);
+    curLvMonsterNodeList = childrenOf(level.find("MonsterNode"));
+    curLvMonsterEliteNodeList = childrenOf(level.find("MonsterEliteNode"));
+    curLvBossNodeList = childrenOf(level.find("BossNode"));
+}
+
+Node& MapMgr::GetCurLevBorders() const {
+    return levelNode(Fight::get().curLevel).at("borders");
+}
+
+float MapMgr::GetCurLvHeight(int level) const {
+    return level > std::ssize(actLevIdxList) ? 0 : levelNode(level).localPosition().y;
+}
+
+Node& MapMgr::GetTrigExitLvTsf(int level) const {
+    return levelNode(level).at(fmt::format("Trig_Exit_{}", level));
+}
+
+Pose MapMgr::GetCurLevelExitPos(int level) const {
+    const Node& exit = GetTrigExitLvTsf(level);
+    return {exit.position(), exit.rotation()};
+}
+
+Node* MapMgr::findOnWayOut(int level, std::string_view name) const {
+    const size_t own = placeOf(level);
+    Node* found = places[own].node->find(name);
+    return found || own + 1 == places.size() ? found : places[own + 1].node->find(name);
+}
+
+void MapMgr::StartCurve(TufkaItem& hero, int level) const {
+    Node* jump = findOnWayOut(level, "MapSptNd");
+    if (!jump)
+        throw ConfigError(fmt::format("the map \"{}\" has no MapSptNd after level {}", curMapNode->name, level));
+    UnitGenerateCurve& curve = jump->require<UnitGenerateCurve>();
+    curve.StartCurve(jump->position());
+    PathFollower& follower = hero.GetPathFollower();
+    follower.followPath = jump->require<PathTrack>();
+    follower.SetPoints(curve.waypoints);
+    hero.StartCurve();
+}
+
+std::optional<Vec3> MapMgr::GetCurLevelEnterPos(int level) const {
+    const Node* mark = curMapNode->find(fmt::format("Lv{0}/Trig_EnterLv_{0}", level));
+    return mark ? std::optional(mark->position()) : std::nullopt;
+}
+
+Node* MapMgr::GetPlaneJumpTsf(int level, int idx) const {
+    return curMapNode->find(fmt::format("Lv{0}/map_1_{0}/tiaotia_{1}/jumpPt", level, idx));
+}
+
+Node* MapMgr::GetPlaneHighPt(int level, int idx) const {
+    return curMapNode->find(fmt::format("Lv{0}/map_1_{0}/highPt{1}", level, idx));
+}

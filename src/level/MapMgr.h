@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class TufkaItem;
+struct CfgLevelInfo;
+
+/// The chapter's map: a row of nodes "Lv1", "Lv2", ..., each a level or a link between two. Their triggers, walls and
+/// spawn points are there from the start; their scenery is loaded a level ahead and destroyed two behind.
+/// Levels count from 1. One that the map lacks, or a child that it has to have, is an error that names it.
+class MapMgr : public engine::Component {
+public:
+    using Nodes = std::vector<engine::Ref<engine::Node>>;
+
+    static inline engine::Ref<MapMgr> instance;
+
+    /// The number of the chapter's last level.
+    static int GetCurMaxLevel(int chapter);
+
+    /// Loads the chapter's map, with the scenery up to that level.
+    void Init(int chapter, int level);
+
+    // Scenery
+
+    /// Loads it up to that level's node, if there is such a level.
+    void PreLoadNextMap(int level);
+    /// Destroys that of the level before the previous one.
+    void CheckDespawnMap();
+    /// What was loaded for that level: its own scenery, and that of the links before it.
+    Nodes GetCurMapListMapObjs(int level) const;
+    bool CurMapListContains(int level) const { return !GetCurMapListMapObjs(level).empty(); }
+    std::string GetSkyBoxMatName() const { return "tiankonghe" + lookNumber; }
+    int GetSkyBoxMatIdx() const;
+
+    // The current level
+
+    Nodes curLvMonsterNodeList, curLvMonsterEliteNodeList, curLvBossNodeList;
+
+    /// Takes the spawn points from that level.
+    void UpdateCurLvNodes(int lv);
+    engine::Node& GetCurLevBorders() const;
+    void SetBorderVisible(bool flag) const { GetCurLevBorders().setActive(flag); }
+
+    // The way through the levels
+
+    /// 0 beyond the last level.
+    float GetCurLvHeight(int level) const;
+    float GetFirstLevelHeight() const { return levelNode(1).position().y; }
+    /// Where the walk into the level ends.
+    engine::Node& GetTrigEnterLvTsf(int level) const { return levelNode(level).at("enter"); }
+    engine::Node* GetEnterObj(int level) const { return levelNode(level).find("enter"); }
+    engine::Node& GetTrigExitLvTsf(int level) const;
+    engine::Pose GetCurLevelExitPos(int level) const;
+    /// Where the jump out of the level starts; null if the way on is a walk.
+    engine::Node* GetTrigJumpTsf(int level) const { return findOnWayOut(level, "Trig_Jump"); }
+    /// Sends the hero along the jump out of the level.
+    void StartCurve(TufkaItem& hero, int level) const;
+
+    // Marks that a map may carry; null if it does not
+
+    std::optional<engine::Vec3> GetCurLevelEnterPos(int level) const;
+    engine::Node* GetPlaneJumpTsf(int level, int idx) const;
+    engine::Node* GetPlaneHighPt(int level, int idx) const;
+
+private:
+    struct Place {
+        engine::Ref<engine::Node> node;
+        const CfgLevelInfo* row = nullptr;
+    };
+    struct MapData {
+        int level;
+        engine::Ref<engine::Node> mapObj;
+    };
+
+    void onCreate() override { instance = this; }
+    void addPlace(engine::Node& place, int chapter);
+    void loadScenery(const Place& place, int level);
+    size_t placeOf(int level) const;
+    engine::Node& levelNode(int level) const { return *places[placeOf(level)].node; }
+    /// A child of the level's node, or else of the node after it.
+    engine::Node* findOnWayOut(int level, std::string_view name) const;
+
+    engine::Ref<engine::Node> curMapNode;
+    std::string lookNumber;
+    std::vector<Place> places;
+    std::vector<size_t> actLevIdxList;  ///< Each level's index in `places`.
+    size_t curMapNodeIdx = 0;           ///< The first place whose scenery has not been loaded.
+    std::vector<MapData> curChapterMapList;
+};
