@@ -17,6 +17,9 @@ protected:
         startFight();
         arena->node().add<SkillHintManager>();
         arena->node().add<BombStepper>();
+        engine::Resources::get().missed.connect(*arena, [](const std::string& what) {
+            EXPECT_THAT(what, testing::Not(testing::HasSubstr("Animations/"))) << "a model lacks a clip";
+        });
     }
     void addComponents(engine::ComponentTypes& types) override {
         ArenaTest::addComponents(types);

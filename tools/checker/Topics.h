@@ -12,6 +12,7 @@ void checkGlyphs(Report& report);
 void checkEquipment(Report& report);
 void checkGrowth(Report& report);
 void checkRewards(Report& report);
+void checkMonsters(Report& report);
 
 struct Topic {
     const char* name;
@@ -19,8 +20,9 @@ struct Topic {
 };
 
 inline constexpr Topic kTopics[] = {
-    {"files", checkFiles},         {"templates", checkTemplates}, {"tables", checkTables},   {"glyphs", checkGlyphs},
-    {"equipment", checkEquipment}, {"growth", checkGrowth},       {"rewards", checkRewards},
+    {"files", checkFiles},     {"templates", checkTemplates}, {"tables", checkTables},
+    {"glyphs", checkGlyphs},   {"equipment", checkEquipment}, {"growth", checkGrowth},
+    {"rewards", checkRewards}, {"monsters", checkMonsters},
 };
 
 }  // namespace checker

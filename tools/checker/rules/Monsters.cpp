@@ -1,0 +1,87 @@
+// The monsters' rows, templates and skills agree with one another and with what the code takes for granted.
+
+#include "checker/Specimen.h"
+#include "checker/Topics.h"
+#include "config/AllTables.h"
+#include "config/tables/CreatureTables.h"
+#include "config/tables/SkillTables.h"
+#include "enemies/Monster.h"
+#include "engine/anim/Animator.h"
+#include "engine/physics/Body.h"
+#include "engine/render/shapes/GroundShape.h"
+#include "engine/scene/Template.h"
+
+using namespace engine;
+
+namespace checker {
+namespace {
+
+constexpr int kFirstRow = 1, kArcherRow = 5;
+constexpr int kBareHandRows[] = {1, 18, 21, 25, 32};
+/// The earliest that a class ends its sector strike, and its circle strike after the warning is full.
+constexpr float kSectorSeconds = 2, kCircleRecovery = 1.4f;
+
+bool startsHidden(const Node& node, const Node& root) {
+    return &node != &root && (!node.active() || startsHidden(*node.parent(), root));
+}
+
+void checkTemplate(Report& report, const Specimen& specimen) {
+    Node& root = specimen.root();
+    const std::string place = specimen.placeOf(root);
+    report.require(root.get<Monster>() && root.get<Body>(), place, "a monster's root has its class and a Body");
+    report.require(root.localScale() == Vec3(root.localScale().x) && root.localRotation() == kNoRotation, place,
+                   "a monster's root is evenly scaled and not turned");
+    for (const char* clip : {"stand", "run", "hurt", "die", "float", "fly"})
+        report.require(root.at<Animator>("look").has(clip), place, "there is no clip \"{}\"", clip);
+    for (const GroundShape* shape : root.getAllBelow<GroundShape>())
+        report.require(startsHidden(shape->node(), root), specimen.placeOf(shape->node()), "a warning starts hidden");
+}
+
+void checkRow(Report& report, const CfgMonsters& row) {
+    const std::string place = placeOf(row);
+    report.require(row.unit_type >= 2 && row.unit_type <= 4, place, "unit_type is 2, 3 or 4");
+    report.require(row.range >= CfgMonsters::byId(kFirstRow).range, place,
+                   "the crowd is kept at row 1's range, so a shorter one never reaches the hero");
+    if (std::ranges::count(kBareHandRows, row.id))
+        report.require(row.model.starts_with("houzi_tushou"), place, "the level takes this row for a bare-hand monkey");
+    if (row.id == kArcherRow || row.model == "huli_gongjian")
+        report.require(row.model == "huli_gongjian" && row.range == CfgMonsters::byId(kArcherRow).range, place,
+                       "row 5 is the archer, and all archers share its range");
+    checkTemplate(report, Specimen("Prefabs/Characters/" + row.model));
+}
+
+void requireEffect(Report& report, const std::string& place, const std::string& name) {
+    report.require(Resources::get().find("Prefabs/ExtraItem/" + name, Template::kExtension).has_value(), place,
+                   "there is no effect {}", name);
+}
+
+void checkVolley(Report& report, const CfgSkillBurstShoot& row) {
+    const auto& missile = GameCfgDataBase::GetConfigData<CfgMissile>(row.missile);
+    requireEffect(report, placeOf(missile), "FX_" + missile.effect_fly);
+    if (!missile.effect_vanish.empty() && missile.effect_vanish != "0")
+        requireEffect(report, placeOf(missile), "FX_" + missile.effect_vanish);
+}
+
+void checkSkills(Report& report) {
+    const std::vector<TableInfo> tables = allTables();
+    for (const CfgSkillList& row : CfgSkillList::rows())
+        report.require(std::ranges::count(tables, row.name, &TableInfo::name), placeOf(row), "there is no such table");
+    for (const CfgSkillSectorhit& row : CfgSkillSectorhit::rows())
+        report.require(row.prepare_time + row.dmg_time < kSectorSeconds, placeOf(row), "the blow falls after the end");
+    for (const CfgSkillCircleHit& row : CfgSkillCircleHit::rows())
+        report.require(row.dmg_time < kCircleRecovery, placeOf(row), "the blow falls after the end");
+    for (const CfgSkillBigPinwheel& row : CfgSkillBigPinwheel::rows())
+        requireEffect(report, placeOf(row), row.effect_prepare);
+    for (const CfgSkillBurstShoot& row : CfgSkillBurstShoot::rows())
+        report.attempt(placeOf(row), [&] { checkVolley(report, row); });
+}
+
+}  // namespace
+
+void checkMonsters(Report& report) {
+    for (const CfgMonsters& row : CfgMonsters::rows())
+        report.attempt(placeOf(row), [&] { checkRow(report, row); });
+    checkSkills(report);
+}
+
+}  // namespace checker
