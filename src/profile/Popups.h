@@ -20,6 +20,8 @@ protected:
 /// "InsufficientPanel"
 class MissingResource {
 public:
+    /// Exactly one of the three is missing.
+    virtual void Updateinsu(bool ismoney, bool isjewel, bool isbook) = 0;
     /// `onGoToClick` runs if the player leaves for the shop or the home page.
     virtual void ShowEquipScroll(int itemId, engine::Callback onGoToClick) = 0;
 

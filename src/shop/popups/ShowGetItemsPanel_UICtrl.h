@@ -1,0 +1,21 @@
+#pragma once
+
+#include "core/ui/UIBaseCtrl.h"
+#include "profile/Popups.h"
+
+class ShowGetItem;
+
+/// A row of received items that rises into place and then closes by itself.
+class ShowGetItemsPanel_UICtrl : public UIBaseCtrl, public Popups::ReceivedItems {
+public:
+    void describe(engine::Fields& fields) override { fields("items", items); }
+    /// Those beyond the row's four cells are not shown.
+    void showItems(const std::vector<ItemData>& itemDatas) override;
+
+private:
+    void onCreate() override;
+
+    engine::Ref<engine::Node> items;  ///< The row, with the cells below it.
+    float itemsY = 0;
+    engine::Tween rise;
+};
