@@ -1,9 +1,10 @@
 #include "app/GameComponents.h"
 
-#include "app/Sampler.h"
 #include "combat/CombatComponents.h"
 #include "core/CoreComponents.h"
 #include "enemies/EnemyComponents.h"
+#include "guide/GuideComponents.h"
+#include "hub/HubComponents.h"
 #include "profile/ProfileComponents.h"
 #include "shop/ShopComponents.h"
 
@@ -11,7 +12,8 @@ void addGameComponents(engine::ComponentTypes& types) {
     addCoreComponents(types);
     addProfileComponents(types);
     addCombatComponents(types);
+    addGuideComponents(types);
     addEnemyComponents(types);
+    addHubComponents(types);
     addShopComponents(types);
-    types.add<Sampler>();
 }
