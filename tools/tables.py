@@ -1,4 +1,4 @@
-"""What the scripts that write content/GameConfig share."""
+"""What the scripts that write content share."""
 
 import csv
 from pathlib import Path
