@@ -61,9 +61,9 @@ def meadow():
 
 
 def sand():
-    crack = line("M-42 6L-18-2-4 8 16 0 40 8M-18-2L-14-22M-4 8L-8 26M16 0L26-16", "#BC8A56", 2.5)
-    pebble = disc(6, "#B98552", y=2) + disc(5.5, "#E8C48E")
-    return [ground("#D3A468"), *patches("#CD9C62", "#DAAE72"), *strewn(crack, 3, reach=60), *strewn(pebble, 3, (0.5, 1), 0)]
+    crack = line("M-42 6L-18-2-4 8 16 0 40 8M-18-2L-14-22M-4 8L-8 26M16 0L26-16", "#A88C74", 2.5)
+    pebble = disc(6, "#A4826C", y=2) + disc(5.5, "#D8906C")
+    return [ground("#C4AC8E"), *patches("#BEA488", "#CAB494"), *strewn(crack, 3, reach=60), *strewn(pebble, 3, (0.5, 1), 0)]
 
 
 def snow():
@@ -97,8 +97,8 @@ def raked_gravel():
 
 
 def blossom():
-    petal = path("M0 0C-96-70-84-176-26-198L0-172 26-198C84-176 96-70 0 0z", "#E8B4BC", "#F6DCD8", 7)
-    stamen = line("M0-30V-84", "#F6DCD8", 5) + disc(8, "#F2D27A", y=-88)
+    petal = path("M0 0C-96-70-84-176-26-198L0-172 26-198C84-176 96-70 0 0z", "#E4CCCE", "#F4E8E4", 7)
+    stamen = line("M0-30V-84", "#F4E8E4", 5) + disc(8, "#F2D27A", y=-88)
     return [disc(256, "#A89880"), wheel(path("M-22-248h44l-3 28h-38z", "#D8C8A8"), 30), disc(214, "#C8B89C"),
             wheel(petal, 5), wheel(stamen, 10), disc(32, "#F2D27A")]
 
@@ -106,9 +106,9 @@ def blossom():
 def sun():
     turns = (step * 0.3 for step in range(56))
     spiral = "M" + "L".join(f"{5.4 * t * math.cos(t):.0f} {5.4 * t * math.sin(t):.0f}" for t in turns)
-    return [disc(256, "#A87850"), disc(244, "#E2C08C"), wheel(line("M-28-212L0-232 28-212", "#5FA39A", 9), 24),
-            disc(196, "#C4935E"), wheel(path("M-26-122L0-186 26-122z", "#EBD0A0"), 12), disc(112, "#EBD0A0"),
-            line(spiral, "#A87850", 13)]
+    return [disc(256, "#9C7864"), disc(244, "#D4C0A4"), wheel(line("M-28-212L0-232 28-212", "#5FA39A", 9), 24),
+            disc(196, "#B49478"), wheel(path("M-26-122L0-186 26-122z", "#DCCCB0"), 12), disc(112, "#DCCCB0"),
+            line(spiral, "#9C7864", 13)]
 
 
 def frozen_pond():

@@ -144,7 +144,7 @@ void main() {
 constexpr auto kSkyFragment = R"(
 in vec3 ray;
 out vec4 result;
-uniform vec3 topColor, horizonColor, bottomColor;
+uniform vec3 topColor, horizonColor, bottomColor, cloudColor;
 uniform vec4 clouds; // their depth below the eye and their drift, both in tiles
 
 void main() {
@@ -153,7 +153,7 @@ void main() {
 #ifdef TEXTURED
     vec2 place = ray.xz * (clouds.x / max(-ray.y, 0.01)) + clouds.zw;
     vec4 cloud = texture(mainTexture, vec2(place.x, -place.y), -1.0) * clamp(-height * 6.0 - 0.3, 0.0, 1.0);
-    color = color * (1.0 - cloud.a) + cloud.rgb;
+    color = color * (1.0 - cloud.a) + cloud.rgb * cloudColor;
 #endif
     result = vec4(graded(color) * vignetted(gl_FragCoord.xy), 1.0);
 }

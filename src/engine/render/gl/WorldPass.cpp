@@ -140,6 +140,7 @@ void WorldPass::drawSky(const Material& sky) {
         const float tile = sky.getFloat("_Tile", kDefaultTile);
         const Vec2 drift = Vec2(view.eye.x, view.eye.z) / tile + Vec2(kCloudDrift * float(GameTime::get().now()), 0);
         program.set("clouds", Vec4(sky.getFloat("_CloudDepth") / tile, 0, glm::fract(drift)));
+        program.set("cloudColor", rgb(sky.color()));
         sky.texture()->bind(Texture::Wrap::Repeat);
     }
     glDrawArrays(GL_TRIANGLES, 0, 3);
