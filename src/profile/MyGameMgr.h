@@ -32,6 +32,8 @@ public:
 
     void describe(engine::Fields& fields) override;
     bool isProfileLoaded() const { return profileLoaded; }
+    /// The tutorial is on and no chapter has been won.
+    bool isInFirstFight() const { return presentchapter == 0 && guidecode != kGuideFinished; }
 
     /// Saves gold, diamonds and energy.
     void SaveUser();

@@ -5,13 +5,24 @@ import sys
 from pathlib import Path
 
 sys.dont_write_bytecode = True
+import fight
 from pen import svg
 
 MODULES = ["items", "gear", "faces", "skills", "symbols", "hub", "chapters"]
 IMAGES = Path(__file__).resolve().parents[2] / "content" / "UIImgs"
+NOTE = "Drawn by tools/sprites/{}.py: change it there."
+
+
+def save(path, markup):
+    file = IMAGES / f"{path}.svg"
+    file.parent.mkdir(parents=True, exist_ok=True)
+    file.write_text(markup)
+
 
 for module in MODULES:
     for path, size, drawing in importlib.import_module(module).sprites():
-        file = IMAGES / f"{path}.svg"
-        file.parent.mkdir(parents=True, exist_ok=True)
-        file.write_text(svg(drawing, size, f"Drawn by tools/sprites/{module}.py: change it there."))
+        save(path, svg(drawing, size, NOTE.format(module)))
+
+for path, (width, height), elements in fight.documents():
+    save(path, "\n".join([f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}">',
+                          f"<!-- {NOTE.format('fight')} -->", *elements, "</svg>\n"]))

@@ -43,6 +43,7 @@ public:
     /// Walks straight on toward the node, until a trigger ends the walk.
     void MoveTowardTarget(const engine::Node& target, engine::Callback onArrival = {});
     bool isWalkingToTarget() const { return isMvToTgt; }
+    engine::Vec3 walkTarget() const { return mvtoEnd; }
     /// As a trigger his body passes through monsters.
     void SetTkColliderTrigger(bool flag);
     PathFollower& GetPathFollower() const;

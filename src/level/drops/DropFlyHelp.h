@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "core/Singleton.h"
 #include "core/curves/ParaCurveHelp.h"
 #include "core/pools/UnitPool.h"
@@ -28,13 +26,13 @@ private:
 
     struct PickUp {
         engine::Ref<engine::Node> node;
-        std::optional<ParaCurveHelp> arc;
+        ParaCurveHelp arc;
         bool isCoin = false;
         const CfgEquipments* equip = nullptr;
     };
 
     /// Null if the pool is full.
-    PickUp* DropOneItem(engine::Vec3 from, std::string_view templateName);
+    PickUp* DropOneItem(engine::Vec3 from, std::string_view templateName, bool isCoin);
     void DropCoin(engine::Vec3 from);
     PickUp* dropPictured(engine::Vec3 from, int quality, std::string_view picture);
     /// True once it has arrived.

@@ -62,8 +62,9 @@ private:
     void flyWonLabel(std::string_view labelName, engine::Callback callback);
 
     int doublehitnum = 0;
-    engine::DateTime firstdoublehit;  ///< The latest kill.
-    int stoptime = 0;                 ///< Seconds of pause that the combo is spared.
-    int curFlyIdx = 0;                ///< The row of the next tip.
+    engine::DateTime firstdoublehit;    ///< The latest kill.
+    int stoptime = 0;                   ///< Seconds of pause that the combo is spared.
+    int curFlyIdx = 0;                  ///< The row of the next tip.
+    engine::Ref<engine::Node> flyItem;  ///< The latest label.
     engine::Tween flyItemSeq;
 };

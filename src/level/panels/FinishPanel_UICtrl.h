@@ -3,6 +3,8 @@
 #include "core/ui/UIBaseCtrl.h"
 #include "level/drops/LevelAwardDown.h"
 
+struct ItemData;
+
 /// The settlement: records a won chapter, shows the run's rewards, offers to double them, and grants them once.
 class FinishPanel_UICtrl : public UIBaseCtrl {
 public:
@@ -19,7 +21,7 @@ private:
         int count;
     };
 
-    void onCreate() override;
+    void onCreate() override { instance = this; }
     void onStart() override;
 
     // The rewards
@@ -34,10 +36,10 @@ private:
     void DoubleAwardInfo();
     void InstEquipAward();
     void InitResourceAward();
-    engine::Node& addTile(std::string name, std::string_view icon, int count);
+    void addTile(std::string name, const ItemData& reward);
     void ShowPanel();
     engine::Routine ShowEquip();
-    void allowReturn();
+    void showPrompt();
     void showDoubled();
 
     bool istest = false;  ///< For developers: runs without a fight, on made-up equipment.
