@@ -5,6 +5,7 @@
 #include "enemies/EnemyComponents.h"
 #include "guide/GuideComponents.h"
 #include "hub/HubComponents.h"
+#include "level/LevelComponents.h"
 #include "profile/ProfileComponents.h"
 #include "shop/ShopComponents.h"
 
@@ -14,6 +15,7 @@ void addGameComponents(engine::ComponentTypes& types) {
     addCombatComponents(types);
     addGuideComponents(types);
     addEnemyComponents(types);
+    addLevelComponents(types);
     addHubComponents(types);
     addShopComponents(types);
 }
