@@ -109,6 +109,10 @@ public:
     void OnJoySticksUp(bool isAtkEnd);
     void OnSetPlayPrintVis(bool vis);
 
+    /// Settings of the scene that every chapter has to fit.
+    engine::Vec3 heroStart() const { return playerDefaultPos; }
+    size_t gradeCount() const { return effCmeProfiles.size(); }
+
 private:
     void onCreate() override;
     void onEnable() override { InitEquipMent(); }

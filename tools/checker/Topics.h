@@ -13,6 +13,8 @@ void checkEquipment(Report& report);
 void checkGrowth(Report& report);
 void checkRewards(Report& report);
 void checkMonsters(Report& report);
+void checkLevels(Report& report);
+void checkMaps(Report& report);
 
 struct Topic {
     const char* name;
@@ -22,7 +24,7 @@ struct Topic {
 inline constexpr Topic kTopics[] = {
     {"files", checkFiles},     {"templates", checkTemplates}, {"tables", checkTables},
     {"glyphs", checkGlyphs},   {"equipment", checkEquipment}, {"growth", checkGrowth},
-    {"rewards", checkRewards}, {"monsters", checkMonsters},
+    {"rewards", checkRewards}, {"monsters", checkMonsters}, {"levels", checkLevels}, {"maps", checkMaps},
 };
 
 }  // namespace checker

@@ -13,6 +13,7 @@ namespace {
 constexpr Vec4 kDefaultFade{0, 1.5f, 0.7f, 0};  ///< z is the strength.
 constexpr float kFullShadowOpacity = 0.42f;
 constexpr float kGrazingLight = 0.05f;
+constexpr float kShadowRange = 140;  ///< Further from the eye, a shadow is a few pixels in the fog.
 
 /// Moves points along `light` onto the plane dot(plane.xyz, p) = plane.w.
 Mat4 flattenOnto(Vec4 plane, Vec3 light) {
@@ -55,7 +56,8 @@ void Model::drawShadow(DrawList& list, const ShapeMeshes& part, const Mat4& tran
     if (glm::dot(normalized(Vec3(plane)), light) > -kGrazingLight)
         return;
     const Mat4 flatten = flattenOnto(plane, light) * transform;
-    if (const Sphere bounds = part.bounds.transformed(flatten); list.sees(bounds.centre, bounds.radius * 1.5f))
+    const Sphere bounds = part.bounds.transformed(flatten);
+    if (glm::distance(bounds.centre, list.eye()) < kShadowRange && list.sees(bounds.centre, bounds.radius * 1.5f))
         list.shadow(part.shadow, flatten, kFullShadowOpacity * material.getVector("_ShadowFadeParams", kDefaultFade).z);
 }
 
