@@ -22,7 +22,7 @@ struct Options {
     std::string sky = "Material/tiankonghe1";
     std::string profile = "PostProfiles/bamboo";
     std::array<float, 3> at{0, 0, 0};
-    std::array<float, 3> offset{0, 32, -45};
+    std::array<float, 3> offset{0, 45, -51};
     std::array<int, 2> size{540, 960};
     float fieldOfView = 60;
     float yaw = 0;

@@ -11,12 +11,14 @@
 using namespace engine;
 
 void TufkaItem::onCreate() {
+    constexpr float kBarAboveEars = 32;
     node().require<Collider>().setTrigger(true);
     prtCleObj = node().at("prtCle");
     for (size_t segment = 0; segment < attackEffObjs.size(); ++segment)
         attackEffObjs[segment] = node().at(fmt::format("tufka_attack_{}", segment + 1));
     hideEffects();
     ring.attachTo(node());
+    hpPosDeltaY = kBarAboveEars;
 
     const CfgCharacters& row = CfgCharacters::byId(1);
     takeStats(row);
