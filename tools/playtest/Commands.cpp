@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 #include "host/ScriptedHost.h"
+#include "playtest/Autoplay.h"
 #include "playtest/Condition.h"
 #include "playtest/Mash.h"
 #include "playtest/Player.h"
@@ -110,13 +111,18 @@ Action host(Words& words) {
     return [=](Player& player) { player.host().setAnswer(topic, answer); };
 }
 
+Action autoplay(Words& words) {
+    const auto seconds = words.atEnd() ? std::nullopt : std::optional(words.seconds());
+    return [=](Player& player) { autoplayFor(player, seconds); };
+}
+
 Action mash(Words& words) {
     return [seconds = words.seconds()](Player& player) { mashFor(player, seconds); };
 }
 
 constexpr Choice<Action> kCommands[] = {
-    {"wait", wait},   {"tap", tap},   {"drag", drag},   {"expect", expect}, {"until", until},
-    {"print", print}, {"shot", shot}, {"clock", clock}, {"host", host},     {"mash", mash},
+    {"wait", wait}, {"tap", tap},     {"drag", drag}, {"expect", expect}, {"until", until},       {"print", print},
+    {"shot", shot}, {"clock", clock}, {"host", host}, {"mash", mash},     {"autoplay", autoplay},
 };
 
 }  // namespace

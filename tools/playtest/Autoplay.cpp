@@ -1,0 +1,164 @@
+#include "playtest/Autoplay.h"
+
+#include "combat/army/ArmyItem.h"
+#include "combat/hero/TufkaItem.h"
+#include "level/LevelManger.h"
+#include "level/UILevelMgr.h"
+#include "playtest/Danger.h"
+#include "playtest/Player.h"
+#include "playtest/Script.h"
+#include "playtest/Sight.h"
+
+using namespace engine;
+
+namespace playtest {
+namespace {
+
+constexpr Vec2 kThumb{540, 520};
+constexpr float kFlickLength = 300;
+constexpr double kFlickSeconds = 0.08, kRollSeconds = 0.25;
+constexpr double kBetweenTaps = 0.12, kGlanceSeconds = 0.05, kReadingSeconds = 0.6;
+constexpr double kPatienceSeconds = 45;
+
+constexpr float kRollLength = 14, kSwordLength = 7, kDashLength = 18;
+constexpr int kEscapeRoutes = 16;
+
+/// What changes while a fight is going somewhere.
+struct Progress {
+    int level = 0, kills = 0;
+    std::int64_t monstersLife = 0;
+
+    bool operator==(const Progress&) const = default;
+};
+
+class Autoplayer {
+public:
+    explicit Autoplayer(Player& player) : player(player), fight(LevelManger::instance) {}
+
+    /// One decision, and the time that it takes.
+    void act() {
+        danger.look();
+        checkProgress();
+        if (findVisible("RandomSkillPanel"))
+            pickSkill();
+        else if (fight->isPaused || findVisible("GuideMaskCanvas/Advice"))
+            followTutorial();
+        else if (fight->armyItems.empty() || fight->isGoNexting || hero().isDead || hero().isCriing())
+            player.wait(kGlanceSeconds);
+        else if (danger.threatens(hero().position()))
+            dodge();
+        else if (UILevelMgr::instance->IsFullEnergy())
+            useUltimate();
+        else
+            attack();
+    }
+
+private:
+    TufkaItem& hero() const { return *fight->tkItem; }
+
+    void checkProgress() {
+        Progress now{fight->curLevel, fight->curKillMonsCt};
+        for (const ArmyItem* monster : fight->monsters())
+            now.monstersLife += monster->GetCurHp();
+        if (std::exchange(progress, now) != now)
+            lastProgressAt = GameTime::get().realNow();
+        else if (const Vec3 at = hero().position(); GameTime::get().realNow() - lastProgressAt > kPatienceSeconds)
+            throw Failure(fmt::format("stuck in level {} with {} monsters; the hero is at {:.1f} {:.1f} {:.1f}",
+                                      now.level, fight->armyItems.size(), at.x, at.y, at.z));
+    }
+
+    bool tapIfVisible(std::string_view path) {
+        const Node* control = findVisible(path);
+        if (control)
+            player.tap(screenPoint(*control));
+        return control;
+    }
+
+    // Takes the recommended card, and watches no video.
+    void pickSkill() {
+        player.wait(kReadingSeconds);
+        for (const char* control : {"SkillBg_1/LightBg", "SkillBg_2/LightBg", "SkillBg_3/LightBg",
+                                    "SkillTypes/SkillBg_1", "AbandonBtn", "ActivateBtn"})
+            if (tapIfVisible(control))
+                return;
+    }
+
+    // A step of the tutorial waits for a tap, a swipe or the ultimate.
+    void followTutorial() {
+        player.wait(kReadingSeconds);
+        player.tap(kThumb);
+        if (fight->isPaused)
+            flick(kRight);
+        if (fight->isPaused && UILevelMgr::instance->IsFullEnergy())
+            tapIfVisible("FightPanel/skillBtn");
+    }
+
+    void flick(Vec3 direction) {
+        player.drag(kThumb, kThumb + Vec2(direction.x, direction.z) * kFlickLength, kFlickSeconds);
+        player.wait(kRollSeconds);
+    }
+
+    // Rolls to safe ground, as near to his foe as can be.
+    void dodge() {
+        constexpr float kUnsafePenalty = 1000;
+        const Vec3 foe = nearestMonster().position();
+        Vec3 best = kForward;
+        float leastCost = std::numeric_limits<float>::max();
+        for (int route = 0; route < kEscapeRoutes; ++route) {
+            const Vec3 direction = fromYaw(360.0f * float(route) / kEscapeRoutes) * kForward;
+            const Vec3 end = hero().position() + direction * hero().CalRayDistance(direction, kRollLength, 0);
+            if (const float cost = glm::distance(end, foe) + (danger.threatens(end) ? kUnsafePenalty : 0);
+                cost < leastCost) {
+                leastCost = cost;
+                best = direction;
+            }
+        }
+        flick(best);
+    }
+
+    // The button does nothing in the middle of a combo.
+    void useUltimate() {
+        if (hero().isAtking)
+            player.wait(kGlanceSeconds);
+        else
+            tapIfVisible("FightPanel/skillBtn");
+    }
+
+    // A tap also takes the hero to his foe, so it has to wait while that would end on a warning.
+    void attack() {
+        const Vec3 foe = nearestMonster().position();
+        const float gap = std::clamp(glm::distance(hero().position(), foe) - kSwordLength, 0.0f, kDashLength);
+        if (danger.threatens(moveToward(hero().position(), foe, gap))) {
+            player.wait(kGlanceSeconds);
+            return;
+        }
+        player.tap(kThumb);
+        player.wait(kBetweenTaps);
+    }
+
+    // Not `GetNearAmry`, which draws from the game's random numbers.
+    const ArmyItem& nearestMonster() const {
+        return *std::ranges::min(fight->monsters(), {}, [this](const ArmyItem* monster) {
+            return glm::distance(monster->position(), hero().position());
+        });
+    }
+
+    Player& player;
+    Ref<LevelManger> fight;
+    Danger danger;
+    Progress progress;
+    double lastProgressAt = 0;
+};
+
+}  // namespace
+
+void autoplayFor(Player& player, std::optional<double> seconds) {
+    if (!player.waitUntil([] { return LevelManger::instance && LevelManger::instance->tkItem; }, kPatienceSeconds))
+        throw Failure("no fight is under way");
+    const double end = GameTime::get().realNow() + seconds.value_or(std::numeric_limits<double>::infinity());
+    Autoplayer autoplayer(player);
+    while (GameTime::get().realNow() < end && !findVisible("FinishPanel") && !findVisible("ResurPanel"))
+        autoplayer.act();
+}
+
+}  // namespace playtest
