@@ -10,8 +10,7 @@ using namespace engine;
 
 namespace {
 
-/// The last piece of every fifth box is guaranteed to be Legend or Divine.
-constexpr int kBoxesPerGuarantee = 5;
+/// The guarantee of a Legend or Divine piece falls on the last of a box.
 constexpr int kGuaranteedPiece = 4;
 
 /// One for each quality, from Commom up.
@@ -60,7 +59,8 @@ const CfgEquipments* GoodsCenterManager::getRandomEquip(RandomStream& random, in
 std::vector<const CfgEquipments*> GoodsCenterManager::grenRandomEquipCfg(int equipment_dropId, int grenEquipCount,
                                                                          int openEquipTotleCount,
                                                                          bool genLegendOrDivine) const {
-    bool owesGuarantee = genLegendOrDivine && openEquipTotleCount != 0 && openEquipTotleCount % kBoxesPerGuarantee == 0;
+    bool owesGuarantee =
+        genLegendOrDivine && openEquipTotleCount != 0 && openEquipTotleCount % ShopData::kBoxesPerGuarantee == 0;
     RandomStream random = timeSeededRandom();
     std::vector<const CfgEquipments*> rows;
     for (int i = 0; i < grenEquipCount; ++i) {

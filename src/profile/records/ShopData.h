@@ -4,6 +4,9 @@
 
 /// The counters of the shop's free offers. A "look" is a rewarded video; times are `Util::GetTimeStampSec` seconds.
 struct ShopData {
+    /// Every fifth equipment box holds a Legend or Divine piece.
+    static constexpr int kBoxesPerGuarantee = 5;
+
     /// Counts a view, now, and saves the store.
     void addGoldFreeLookCount();
     void addDiamondFreeLookCount();
@@ -21,6 +24,9 @@ struct ShopData {
     /// The same for any offer, from its last view and its counter of `ShopTimesInfo`.
     static int cooldownLeft(int lookTime, int addTimes);
 
+    /// The next box counts as 1.
+    int boxesUntilGuarantee() const { return kBoxesPerGuarantee - openEquipTotleCount % kBoxesPerGuarantee; }
+
     /// Clears everything but `openEquipTotleCount`.
     void resetInfo() { *this = {.openEquipTotleCount = openEquipTotleCount}; }
     /// Clears the same, notes the day and saves the store.
@@ -33,7 +39,7 @@ struct ShopData {
     int diamonLookTime = 0, diamonLookCount = 0;
     int bookLookCount = 0;
     int equipLookTime = 0, equipLookCount = 0;
-    int openEquipTotleCount = 0;  ///< Equipment boxes ever opened; every fifth holds a Legend or Divine piece.
+    int openEquipTotleCount = 0;  ///< Equipment boxes ever opened.
 };
 
 /// Today's energy videos, and the clock of energy regeneration.

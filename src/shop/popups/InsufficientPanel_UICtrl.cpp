@@ -3,6 +3,7 @@
 #include "core/log/Debugger.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "hub/TopPanel_UICtrl.h"
 #include "profile/MyGameMgr.h"
 #include "profile/ObjectExtension.h"
 
@@ -45,16 +46,17 @@ void InsufficientPanel_UICtrl::showMissing(int itemId, std::string_view title) {
 
 void InsufficientPanel_UICtrl::OnBuy() {
     Debugger::Log("前往商店界面");
-    leave();
+    leaveFor(HubTab::Shop);
 }
 
 void InsufficientPanel_UICtrl::OnMain() {
     Debugger::Log("前往主界面");
-    leave();
+    leaveFor(HubTab::Main);
 }
 
-void InsufficientPanel_UICtrl::leave() {
+void InsufficientPanel_UICtrl::leaveFor(HubTab page) {
     if (const Callback callback = std::exchange(onGoToClick, nullptr))
         callback();
     OnHide();
+    TopPanel_UICtrl::instance->ChoosePanel(page);
 }

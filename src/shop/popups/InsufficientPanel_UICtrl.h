@@ -3,6 +3,8 @@
 #include "core/ui/UIBaseCtrl.h"
 #include "profile/Popups.h"
 
+enum class HubTab;
+
 /// Tells the player what is missing, and leads to the shop or to the home page to get more. For the hub only.
 class InsufficientPanel_UICtrl : public UIBaseCtrl, public Popups::MissingResource {
 public:
@@ -17,7 +19,7 @@ private:
     void OnHide() { CloseWidthNotPlayAudio(); }
     void OnBuy();
     void OnMain();
-    void leave();
+    void leaveFor(HubTab page);
 
     engine::Callback onGoToClick;
 };

@@ -1,0 +1,25 @@
+#include "shop/FreeCurrency.h"
+
+#include "core/log/Debugger.h"
+#include "profile/ObjectExtension.h"
+#include "profile/goods/GoodsCenterManager.h"
+
+void FreeCurrency::grant(const CfgShopChest& row) const {
+    offer.take();
+    ObjectExtension::addItemResource(itemId, row.*amount);
+    countOpening(task);
+}
+
+const CfgShopChest* getShopChest(int chapter) {
+    chapter = std::max(1, chapter);
+    for (const CfgShopChest* row : MyGameMgr::Instance().cfgShopChests)
+        if (row->chapter == chapter)
+            return row;
+    Debugger::Log("CfgShopChest 数据获取异常 chapterid={}", chapter);
+    return nullptr;
+}
+
+void countOpening(TaskType task) {
+    GoodsCenterManager::Instance().addDayTask(task);
+    GoodsCenterManager::Instance().addAchieveActivity(task);
+}

@@ -1,0 +1,200 @@
+#include "shop/offers/ShopMaterialItem.h"
+
+#include "config/tables/GeneralTables.h"
+#include "core/events/EventMgr.h"
+#include "core/ui/UIManager.h"
+#include "profile/ObjectExtension.h"
+#include "profile/goods/GoodsCenterManager.h"
+#include "shop/FreeCurrency.h"
+#include "shop/offers/ShopGetRewards_UICtrl.h"
+
+using namespace engine;
+using enum ShopMaterialItemType;
+
+namespace {
+
+constexpr int kPiecesPerBox = 5;
+
+GoodsCenterManager& goods() {
+    return GoodsCenterManager::Instance();
+}
+
+void grantAndShow(const std::vector<ItemData>& items, ShopMaterialItemType box) {
+    for (const ItemData& item : items)
+        ObjectExtension::addItemResource(item);
+    UIManager::Show<ShopGetRewards_UICtrl>().showItemInfo(items, box);
+}
+
+}  // namespace
+
+struct ShopMaterialItem::Rules {
+    int key;
+    CommonId price;
+    BuyType bought;
+    TaskType task;
+    void (ShopMaterialItem::*open)();
+};
+
+const ShopMaterialItem::Rules& ShopMaterialItem::rules() const {
+    static constexpr Rules kEquip = {ItemId::EquipBoxKey, CommonId::Null, BuyType::Equip, TaskType::OpenEquipBox,
+                                     &ShopMaterialItem::openEquipBox};
+    static constexpr Rules kScrolls = {ItemId::StrengthenBoxKey, CommonId::StrengthenCostDiamond, BuyType::Scroll,
+                                       TaskType::OpenStrengthenScrollBox, &ShopMaterialItem::openStrengthenBox};
+    static constexpr Rules kBooks = {ItemId::BookBoxKey, CommonId::BookCostDiamond, BuyType::Book,
+                                     TaskType::OpenTalentBookBox, &ShopMaterialItem::openBookBox};
+    switch (itemType) {
+        case Equip: return kEquip;
+        case Strengthen: return kScrolls;
+        case Book: return kBooks;
+        default: throw std::logic_error(fmt::format("初始化 ShopMaterialItemType 有误 {}", int(itemType)));
+    }
+}
+
+void ShopMaterialItem::describe(Fields& fields) {
+    fields("yaoshiBtn", yaoshiBtn)("diamondBtn", diamondBtn)("freeBtn", freeBtn);
+    fields("diamondWhiteText", diamondWhiteText)("diamondRedText", diamondRedText);
+    fields("cdTime", cdTime)("timesCount", timesCount)("twiceAginText", twiceAginText)("equipRankImg", equipRankImg);
+    fields("dayFreeImg", dayFreeImg);
+}
+
+void ShopMaterialItem::onStart() {
+    yaoshiBtn->clicked.connect(this, &ShopMaterialItem::onClickKeyBtn);
+    diamondBtn->clicked.connect(this, &ShopMaterialItem::onClickDiamondBtn);
+    freeBtn->clicked.connect(this, &ShopMaterialItem::onClickFreeBtn);
+}
+
+int ShopMaterialItem::keyCount() const {
+    return goods().countOf(rules().key);
+}
+
+bool ShopMaterialItem::isEmpty() const {
+    return itemType == Book && shopChest->talent_output <= 0;
+}
+
+ShopMaterialItem::Payment ShopMaterialItem::payment() const {
+    const bool hasVideo = itemType == Equip || (itemType == Book && goods().shopData.bookLookCount <= 0);
+    if (keyCount() > 0 && !(hasVideo && isEmpty()))
+        return Payment::Key;
+    return hasVideo ? Payment::Video : Payment::Diamonds;
+}
+
+// Showing
+
+void ShopMaterialItem::showItemInfo(const CfgShopChest& row) {
+    shopChest = &row;
+    if (itemType == Equip) {
+        const int rank = CfgEquipmentDrop::byId(row.equipment_dropId).equipment_rank;
+        ObjectExtension::loadImage(*equipRankImg, fmt::format("UIShop/s{}", rank));
+        twiceAginText->setText(std::to_string(goods().shopData.boxesUntilGuarantee()));
+    }
+    showPayment();
+}
+
+void ShopMaterialItem::checkCDComplete() {
+    if (shopChest)
+        showPayment();
+}
+
+void ShopMaterialItem::showPayment() {
+    const Payment due = payment();
+    yaoshiBtn->node().setActive(due == Payment::Key);
+    diamondBtn->node().setActive(due == Payment::Diamonds);
+    freeBtn->node().setActive(due == Payment::Video);
+
+    ObjectExtension::setText(*yaoshiBtn, fmt::format("{}/{}", keyCount(), 1));
+    if (due == Payment::Diamonds)
+        showPrice();
+    if (itemType == Equip)
+        setEquipFreeButtonInfo();
+    if (itemType == Book) {
+        dayFreeImg->setActive(due == Payment::Video);
+        ObjectExtension::setDisable(*yaoshiBtn, isEmpty());
+        ObjectExtension::setDisable(*freeBtn, isEmpty());
+    }
+}
+
+void ShopMaterialItem::showPrice() {
+    const int price = CfgCommon::whole(rules().price);
+    const bool canPay = ObjectExtension::isDiamondEnough(price);
+    diamondWhiteText->setText(canPay ? std::to_string(price) : "");
+    diamondRedText->setText(canPay ? "" : std::to_string(price));
+}
+
+void ShopMaterialItem::setEquipFreeButtonInfo() {
+    const bool isOffered = payment() == Payment::Video;
+    timesCount->node().setActive(isOffered);
+    timesCount->setText(kFreeEquipBox.allowanceText());
+    cdTime->setText(isOffered ? kFreeEquipBox.waitText() : "");
+    ObjectExtension::setDisable(*freeBtn, !kFreeEquipBox.isReady());
+}
+
+// Paying. A button can be a moment out of date, so each checks that it is still the one that is due.
+
+void ShopMaterialItem::onClickKeyBtn() {
+    ObjectExtension::playButtonAudio();
+    if (payment() != Payment::Key)
+        return;
+    ObjectExtension::deleteItemResource(rules().key, 1);
+    open();
+    MyGameMgr::AnalysisBuyEvent(rules().bought, int(VideoStep::Granted));
+}
+
+void ShopMaterialItem::onClickDiamondBtn() {
+    ObjectExtension::playButtonAudio();
+    if (payment() != Payment::Diamonds)
+        return;
+    const int price = CfgCommon::whole(rules().price);
+    if (!ObjectExtension::isDiamondEnough(price))
+        return MyGameMgr::Instance().ShowWhiteHint("玉石不足");
+    ObjectExtension::deleteItemResource(ItemId::Diamond, price);
+    open();
+    MyGameMgr::AnalysisBuyEvent(rules().bought, int(VideoStep::Granted));
+}
+
+void ShopMaterialItem::onClickFreeBtn() {
+    ObjectExtension::playButtonAudio();
+    if (payment() != Payment::Video)
+        return;
+    offerForVideo(*this, rules().bought, [this] {
+        takeFreeOpening();
+        open();
+    });
+}
+
+void ShopMaterialItem::takeFreeOpening() {
+    if (itemType == Equip) {
+        kFreeEquipBox.take();
+    } else {
+        goods().shopData.bookLookCount = 1;
+        goods().SaveData();
+    }
+}
+
+// Opening
+
+void ShopMaterialItem::open() {
+    (this->*rules().open)();
+    countOpening(rules().task);
+    if (itemType != Book)
+        EventMgr::DispatchEvent(EventTypes::RefreshTopUIEquipRedpointNotice);
+    showItemInfo(*shopChest);
+}
+
+void ShopMaterialItem::openEquipBox() {
+    const int opened = ++goods().shopData.openEquipTotleCount;
+    goods().SaveData();
+    const auto pieces = goods().grenRandomEquip(shopChest->equipment_dropId, kPiecesPerBox, opened, true);
+    ObjectExtension::addEquips(pieces);
+    UIManager::Show<ShopGetRewards_UICtrl>().showEquipInfo(pieces);
+}
+
+void ShopMaterialItem::openStrengthenBox() {
+    std::vector<ItemData> scrolls;
+    for (int scroll : ItemId::kScrolls)
+        scrolls.emplace_back(scroll, shopChest->scroll_output);
+    grantAndShow(scrolls, Strengthen);
+}
+
+void ShopMaterialItem::openBookBox() {
+    grantAndShow({ItemData(ItemId::TalentBook, shopChest->talent_output)}, Book);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "shop/offers/ShopMaterialItemType.h"
+
+struct CfgShopChest;
+
+/// A box of the shop. It shows one way to open it at a time: a key while the player has one, and otherwise a video
+/// (equipment; books once a day) or diamonds (scrolls; books after that).
+class ShopMaterialItem : public engine::Component {
+public:
+    void describe(engine::Fields& fields) override;
+
+    void initData(ShopMaterialItemType kind) { itemType = kind; }
+    void showItemInfo(const CfgShopChest& row);
+    /// Follows the cooldown, and keys that arrive or run out.
+    void checkCDComplete();
+
+private:
+    enum class Payment { Key, Diamonds, Video };
+    struct Rules;
+
+    void onStart() override;
+
+    const Rules& rules() const;
+    int keyCount() const;
+    Payment payment() const;
+    /// A book box of a chapter without books. It can only be bought.
+    bool isEmpty() const;
+
+    void showPayment();
+    void showPrice();
+    void setEquipFreeButtonInfo();
+
+    void onClickKeyBtn();
+    void onClickDiamondBtn();
+    void onClickFreeBtn();
+    void takeFreeOpening();
+
+    /// Grants and shows what is inside, once it is paid for.
+    void open();
+    void openEquipBox();
+    void openStrengthenBox();
+    void openBookBox();
+
+    engine::Ref<engine::Button> yaoshiBtn, diamondBtn, freeBtn;
+    engine::Ref<engine::Text> diamondWhiteText, diamondRedText;
+    engine::Ref<engine::Text> cdTime, timesCount, twiceAginText;  // the equipment box's
+    engine::Ref<engine::Image> equipRankImg;                      // the equipment box's
+    engine::Ref<engine::Node> dayFreeImg;                         // the book box's
+    ShopMaterialItemType itemType = ShopMaterialItemType::NullType;
+    const CfgShopChest* shopChest = nullptr;
+};
