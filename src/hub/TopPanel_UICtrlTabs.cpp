@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "guide/GuideMaskManager.h"
 #include "hub/TopPanel_UICtrl.h"
+#include "hub/equipment/EquipPanel_UICtrl.h"
 #include "profile/MyGameMgr.h"
 #include "profile/goods/GoodsCenterManager.h"
 
@@ -146,10 +147,6 @@ void TopPanel_UICtrl::checkEquipRedpoint() {
 
 bool TopPanel_UICtrl::canShowEquipRedpoint(EquipPartType equipPartType) {
     const GoodsCenterManager& goods = GoodsCenterManager::Instance();
-    std::optional<EquipData> worn = goods.GetWearEquipsByPart(equipPartType);
-    const std::optional<EquipData> best = goods.getPartBestEquip(equipPartType);
-    if (!worn)
-        return best.has_value();
-    worn->calculationFightPower();
-    return (best && worn->fightPower < best->fightPower) || goods.isPartCanStrengthen(equipPartType);
+    return EquipPanel_UICtrl::canShowEquipRedpoint(equipPartType) ||
+           (goods.GetWearEquipsByPart(equipPartType) && goods.isPartCanStrengthen(equipPartType));
 }

@@ -62,6 +62,7 @@ void setGridInfo(engine::Image& border, engine::Image& icon, engine::Text* count
                  bool isShowBorder = true);
 void loadIcon(engine::Image& icon, const ItemData& item);
 void loadImage(engine::Image& image, std::string_view name);
+void loadImageAtNativeSize(engine::Image& image, std::string_view name);
 
 /// Also shows or hides the button's child "disableImg", if it has one.
 void setDisable(engine::Button& button, bool isDisable);

@@ -75,6 +75,11 @@ void loadImage(Image& image, std::string_view name) {
     image.sprite = ResManager::LoadUISprite(name);
 }
 
+void loadImageAtNativeSize(Image& image, std::string_view name) {
+    loadImage(image, name);
+    image.setNativeSize();
+}
+
 void setDisable(Button& button, bool isDisable) {
     button.interactable = !isDisable;
     if (Node* cover = button.node().find("disableImg"))

@@ -6,6 +6,7 @@ from pathlib import Path
 
 sys.dont_write_bytecode = True
 import fight
+import plates
 from pen import svg
 
 MODULES = ["items", "gear", "faces", "skills", "symbols", "hub", "chapters"]
@@ -26,3 +27,6 @@ for module in MODULES:
 for path, (width, height), elements in fight.documents():
     save(path, "\n".join([f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" viewBox="0 0 {width} {height}">',
                           f"<!-- {NOTE.format('fight')} -->", *elements, "</svg>\n"]))
+
+for path, markup in plates.sheets():
+    save(path, markup)

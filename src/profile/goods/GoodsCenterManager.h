@@ -44,6 +44,8 @@ public:
     void AddOrUpdateEquip(const EquipData& piece);
     void AddOrUpdateEquip(const std::vector<EquipData>& pieces);
     bool RemoveEquip(std::int64_t guid);
+    /// With one save for all of them.
+    void RemoveEquips(const std::vector<EquipData>& pieces);
     /// Puts a piece of the bag on. Without `exchange` it only replaces a weaker one.
     void WearEquip(std::int64_t guid, bool exchange);
     void WearEquip(const EquipData& piece, bool exchange) { WearEquip(piece.guid, exchange); }

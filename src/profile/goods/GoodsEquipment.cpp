@@ -87,6 +87,12 @@ bool GoodsCenterManager::RemoveEquip(std::int64_t guid) {
     return true;
 }
 
+void GoodsCenterManager::RemoveEquips(const std::vector<EquipData>& pieces) {
+    for (const EquipData& piece : pieces)
+        std::erase_if(equips, hasGuid(piece.guid));
+    SaveData();
+}
+
 void GoodsCenterManager::WearEquip(std::int64_t guid, bool exchange) {
     const auto piece = std::ranges::find_if(equips, hasGuid(guid));
     if (piece == equips.end())

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/base/Random.h"
+#include "profile/records/EquipData.h"
+
+/// The rules of raising a part's strengthen level.
+namespace Strengthening {
+
+/// How many levels one strengthening gains: 1, or with luck 2 or 3.
+int rollGain(engine::RandomStream& random);
+
+/// Pays for the part's next level, which the player must be able to afford, and raises it by `gain`, up to the top.
+void strengthen(EquipPartType part, int gain);
+
+}  // namespace Strengthening
