@@ -63,13 +63,15 @@ def meadow():
 def sand():
     crack = line("M-42 6L-18-2-4 8 16 0 40 8M-18-2L-14-22M-4 8L-8 26M16 0L26-16", "#A88C74", 2.5)
     pebble = disc(6, "#A4826C", y=2) + disc(5.5, "#D8906C")
-    return [ground("#C4AC8E"), *patches("#BEA488", "#CAB494"), *strewn(crack, 3, reach=60), *strewn(pebble, 3, (0.5, 1), 0)]
+    return [ground("#C4AC8E"), *patches("#BEA488", "#CAB494"), *strewn(crack, 3, reach=60),
+            *strewn(pebble, 3, (0.5, 1), 0)]
 
 
 def snow():
     drift = path("M-44 6Q-20-14 2-4T44 2Q22 14 0 6T-44 6z", "#DFEBF6")
     glint = path("M0-7L2-2 7 0 2 2 0 7-2 2-7 0-2-2z", "#FFFFFF")
-    return [ground("#C6D8EC"), *patches("#BCD0E8", "#CFDFF0"), *strewn(drift, 3, turn=12, reach=60), *strewn(glint, 4, turn=0)]
+    return [ground("#C6D8EC"), *patches("#BCD0E8", "#CFDFF0"), *strewn(drift, 3, turn=12, reach=60),
+            *strewn(glint, 4, turn=0)]
 
 
 def moss():
@@ -84,14 +86,15 @@ def flagstones():
     slabs = []
     for row in range(8):
         fills = random.choices(shades, k=4)
-        slabs += [f'<rect x="{128 * i - 64 * (row % 2) + 2}" y="{64 * row + 2}" width="124" height="60" rx="7" fill="{fills[i % 4]}"/>'
-                  for i in range(4 + row % 2)]
+        slabs += [f'<rect x="{128 * i - 64 * (row % 2) + 2}" y="{64 * row + 2}" width="124" height="60" rx="7" '
+                  f'fill="{fills[i % 4]}"/>' for i in range(4 + row % 2)]
     leaf = path("M0 9L-1 2-9-3Q0-12 9-3L1 2z", "#F2C648")
     return [ground("#9C96A4"), *slabs, *strewn(leaf, 3)]
 
 
 def raked_gravel():
-    furrows = [disc(radius - inset, colour) for radius in range(232, 40, -28) for inset, colour in ((0, "#B4B598"), (7, "#CFCDB0"))]
+    furrows = [disc(radius - inset, colour) for radius in range(232, 40, -28)
+               for inset, colour in ((0, "#B4B598"), (7, "#CFCDB0"))]
     leaf = path("M0 0Q-24-44 0-112Q24-44 0 0z", "#7FA862")
     return [disc(256, "#8E9C7E"), *furrows, *(placed(leaf, 0, 50, turn) for turn in (-48, 0, 48))]
 
