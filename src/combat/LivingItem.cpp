@@ -77,6 +77,12 @@ float LivingItem::CalCritHuntVal() {
     return damage;
 }
 
+void LivingItem::strike(LivingItem& victim, float dmgTimes, AttackType type) {
+    victim.OnAttack({.amount = -std::trunc(CalCritHuntVal() * dmgTimes),
+                     .attackType = type,
+                     .attacker = type == AttackType::Other ? nullptr : this});
+}
+
 void LivingItem::OnAttack(const Hit& hit) {
     if (isInvinc() || isDead)
         return;

@@ -26,12 +26,14 @@ public:
     int curAniState = kStand;
     bool isDead = false;
     bool isAtking = false;
+    bool isHurting = false;        ///< Flinching; the hero never is.
     bool isUpdateHpPos = true;     ///< The HP bar follows the body.
     bool isResetPosY = true;       ///< The body is held to the ground.
     float acAtkIntvOffset = 0;     ///< Added to the factor on its attack interval.
     std::vector<int> buffList;     ///< The picked skills' buffs; only the hero has any.
     std::vector<int> eqpBuffList;  ///< The worn equipment's buffs; monsters roll with them too.
 
+    virtual bool isHero() const { return false; }
     engine::Animator& animator() const;
     engine::Vec3 position() const { return node().position(); }
 
@@ -51,6 +53,8 @@ public:
 
     /// Rolls the strength of an outgoing hit; positive.
     float CalCritHuntVal();
+    /// Hits with a fresh roll times `dmgTimes`. A melee or ranged hit names this creature as the attacker.
+    void strike(LivingItem& victim, float dmgTimes, AttackType type);
     void OnAttack(const Hit& hit);
     /// Dies at 0.
     void ChangeHp(int delta);

@@ -24,6 +24,19 @@ void hurtHero(float damage, AttackType type, LivingItem* attacker) {
     Fight::get().tkItem->OnAttack({.amount = -std::trunc(damage), .attackType = type, .attacker = attacker});
 }
 
+std::vector<LivingItem*> foesOf(const LivingItem& creature) {
+    if (!creature.isHero())
+        return {Fight::get().tkItem.get()};
+    const std::vector<ArmyItem*> monsters = Fight::get().monsters();
+    return {monsters.begin(), monsters.end()};
+}
+
+void strikeArea(LivingItem& attacker, Vec3 centre, float radius, float dmgTimes) {
+    for (LivingItem* foe : foesOf(attacker))
+        if (glm::distance(foe->position(), centre) <= radius)
+            attacker.strike(*foe, dmgTimes, AttackType::Other);
+}
+
 float missileSpeedBonus() {
     return BuffManage::GetMissDnSpdRate(Fight::get().combid());
 }

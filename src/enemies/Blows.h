@@ -10,6 +10,10 @@ float heroDistance(engine::Vec3 point);
 bool belongsToHero(const engine::Collider& collider);
 /// A hit whose damage was rolled earlier.
 void hurtHero(float damage, AttackType type = AttackType::Other, LivingItem* attacker = nullptr);
+/// The hero or, for the hero, every live monster.
+std::vector<LivingItem*> foesOf(const LivingItem& creature);
+/// Hits each of the attacker's foes that is no further than `radius` from the centre.
+void strikeArea(LivingItem& attacker, engine::Vec3 centre, float radius, float dmgTimes);
 
 /// What the run's element combinations add to the factor on missiles' speed; 0 or less.
 float missileSpeedBonus();

@@ -1,5 +1,6 @@
 #include "enemies/EnemyComponents.h"
 
+#include "enemies/hints/SkillHintItem.h"
 #include "enemies/hints/SkillHintManager.h"
 #include "enemies/hints/SkillHint_vecticle.h"
 #include "enemies/monsters/BearFighter.h"
@@ -17,5 +18,6 @@
 
 void addEnemyComponents(engine::ComponentTypes& types) {
     types.add<Daodanhou, PigLeader, XiniuLeader, QuanWangHu, OneEyeWolf, ThinFox, MasterFox, BearFighter, BearLeader>();
-    types.add<SkillWaveBeam, QuanWangWave, HouziBomb, FoxArrow, SkillHintManager, SkillHint_vecticleItem>();
+    types.add<SkillWaveBeam, QuanWangWave, HouziBomb, FoxArrow>();
+    types.add<SkillHintManager, SkillHintItem, SkillHint_vecticleItem>();
 }

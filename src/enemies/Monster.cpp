@@ -3,6 +3,7 @@
 #include "core/audio/SoundManage.h"
 #include "core/log/Debugger.h"
 #include "enemies/Blows.h"
+#include "enemies/skills/SkillDashControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
@@ -12,7 +13,6 @@ using namespace engine;
 namespace {
 
 constexpr float kEliteSize = 1.15f, kBossSize = 1.3f;
-constexpr float kHeavySparkHeight = 4;
 
 }  // namespace
 
@@ -23,13 +23,6 @@ void Monster::Init(int liveId) {
     for (const char* part : {"look", "poisEff", "paraEff"})
         node().at(part).setLocalScale(node().at(part).localScale() / rankSize * size);
     rankSize = size;
-}
-
-void Monster::makeHeavy(float barLift, float sparkSpread) {
-    hasHurtSte = false;
-    hpPosDeltaY = barLift;
-    onHitEffHt = kHeavySparkHeight;
-    onHitHorRids = sparkSpread;
 }
 
 void Monster::InitCommon() {
@@ -58,7 +51,7 @@ void Monster::MonsterAttackHero() {
 }
 
 bool Monster::isHeld() const {
-    return Fight::get().IsPlayerCriing() || Fight::get().isPaused || debuffs.isParalysis();
+    return Fight::get().IsPlayerCriing() || Fight::get().isPaused || IsParalyState();
 }
 
 void Monster::chooseAttack() {
@@ -128,11 +121,19 @@ void Monster::PlayMonsDieSound() {
 
 void Monster::onTriggerEnter(Collider& other) {
     ArmyItem::onTriggerEnter(other);
-    onCollisionEnter(other);
+    if (const SkillDashControl* dash = charge())
+        dash->OnTriggerEnter(other);
+    touch(other);
 }
 
-void Monster::onCollisionEnter(Collider& other) {
-    const bool charges = std::ranges::any_of(known, [](const auto& skill) { return skill->isCharge(); });
-    if (charges && JudgeIsHitBorder(other))
+void Monster::touch(const Collider& other) {
+    if (JudgeIsHitBorder(other) && charge())
         MonsTriBorderDeal(node().require<Collider>(), traits.runState);
+}
+
+const SkillDashControl* Monster::charge() const {
+    for (const auto& skill : known)
+        if (const auto* dash = dynamic_cast<const SkillDashControl*>(skill.get()))
+            return dash;
+    return nullptr;
 }

@@ -3,6 +3,8 @@
 #include "combat/army/ArmyItem.h"
 #include "enemies/skills/Skill.h"
 
+class SkillDashControl;
+
 /// The attack cycle that all monsters share: draw a skill that is ready, close in on the hero, use it, and retreat
 /// until the attack cooldown is over. A class says which skills it learns and where it departs from the cycle.
 class Monster : public ArmyItem {
@@ -41,9 +43,6 @@ protected:
         bool diesLikeBoss = false;
     };
 
-    /// A big beast: it never flinches, and its HP bar and hit sparks sit higher.
-    void makeHeavy(float barLift, float sparkSpread);
-
     /// Adds a skill in the next slot.
     template <class Kind, class... Args>
     Kind& learn(const Move& move, Args&&... args) {
@@ -69,13 +68,16 @@ protected:
     void InitCommon() override;
     void PlayDie() override;
     void onPhysicsStep() override;
+    void onTriggerEnter(engine::Collider& other) override;
+    void onCollisionEnter(engine::Collider& other) override { touch(other); }
 
     Traits traits;
 
 private:
     void PlayMonsDieSound() override;
-    void onTriggerEnter(engine::Collider& other) override;
-    void onCollisionEnter(engine::Collider& other) override;
+    void touch(const engine::Collider& other);
+    /// Null if it has no charge.
+    const SkillDashControl* charge() const;
 
     std::vector<std::unique_ptr<Skill>> known;
     float rankSize = 1;  ///< The factor that its looks have been scaled by.

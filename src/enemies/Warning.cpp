@@ -17,7 +17,22 @@ void Warning::showBar(float length, float width) {
     show({length, 1, width}, {0, 1, width});
 }
 
+bool Warning::fillBy(float share) {
+    if (filled >= 1)
+        return false;
+    filled += share;
+    fill->setLocalScale(outline->localScale());
+    setFillAmount(filled);
+    return filled >= 1;
+}
+
+void Warning::setFillAmount(float share) {
+    fill->require<GroundShape>().material.setFloat("_FillAmount", share);
+}
+
 void Warning::show(Vec3 fullSize, Vec3 emptySize) {
+    if (std::exchange(filled, 0.0f) > 0)
+        setFillAmount(1);
     const float scale = root->scale().x;
     outline->setLocalScale(fullSize / scale);
     fill->setLocalScale(emptySize / scale);

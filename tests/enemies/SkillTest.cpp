@@ -1,8 +1,10 @@
 #include "config/tables/SkillTables.h"
 #include "enemies/EnemyTest.h"
 #include "enemies/hints/BorderOutline.h"
+#include "enemies/hints/SkillHintExtension.h"
 #include "enemies/monsters/BearLeader.h"
 #include "enemies/projectiles/FoxArrowManage.h"
+#include "enemies/skills/SkillDashControl.h"
 #include "enemies/skills/SkillFanControl.h"
 
 using namespace engine;
@@ -189,6 +191,57 @@ TEST_F(SkillTest, ScatteredStrikesFallInsideTheWallsAndLeaveTheBearStanding) {
     arena->node().at("borders/item1").hide();
     arena->node().at("borders/item3").hide();
     EXPECT_FALSE(BorderOutline(*arena->GetCurLevBorders()).GetRandomPos(6));
+}
+
+TEST_F(SkillTest, AWolfRollsItsNextReachWithTheBlowAndOnlyThen) {
+    Monster& wolf = spawnModel("lang_dadao");
+    int rolled = 0;
+    for (int i = 0; i < 12; ++i) {
+        wolf.curSkillType = 1;
+        stage(wolf, 0);
+        play(1);
+        const int afterBlow = wolf.curSkillType;
+        rolled += afterBlow != 1;
+        play(1.2);
+        EXPECT_FALSE(wolf.IsAttacking());
+        EXPECT_EQ(wolf.curSkillType, afterBlow);
+    }
+    EXPECT_GT(rolled, 0);
+}
+
+TEST_F(SkillTest, TheHerosOwnTelegraphsHurtMonstersAndNotHim) {
+    struct Spell : ISkillHintTriger {
+        LivingItem& caster() const override { return *Fight::get().tkItem; }
+        void SkillHintOver() override { ++ends; }
+        int ends = 0;
+    } spell;
+    arena->isPaused = true;
+    arena->lifeUp = 100;
+    for (const auto& [cast, id] : {std::pair{&SkillHintExtension::SkillHint_dartle, 350},
+                                   {&SkillHintExtension::SkillHint_vecticle, 550},
+                                   {&SkillHintExtension::SkillHint_bigPinwheel, 452}}) {
+        Monster& bear = spawnModel("xiong_quantao", hero->position() + kForward * 12.0f);
+        cast(spell, id);
+        play(6);
+        EXPECT_GT(lostHp(bear), 0) << id;
+        dismiss(bear);
+    }
+    EXPECT_EQ(spell.ends, 3);
+    EXPECT_EQ(lostHp(*hero), 0);
+}
+
+TEST_F(SkillTest, ALaneFilledByHandStartsOneCharge) {
+    Monster& bear = spawnModel("xiong_quantao");
+    arena->isPaused = true;
+    hero->node().setPosition({20, 0, 0});
+    bear.node().setRotation(kNoRotation);
+    auto& dash = dynamic_cast<SkillDashControl&>(*bear.repertoire()[1]);
+    dash.InitDashHint();
+    for (int frame = 0; frame < 4 * framesPerSecond; ++frame) {
+        dash.UpdateBumpHint();
+        frames();
+    }
+    expectNear(bear.position(), kPost + kForward * 0.8f * CfgSkillDash::byId(106).dash_distance, 0.05f);
 }
 
 TEST(FanTest, LanesLieLeftThenRightThenAhead) {

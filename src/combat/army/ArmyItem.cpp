@@ -85,9 +85,7 @@ int ArmyItem::AddHintMatId() {
 }
 
 void ArmyItem::hitHero(float dmgTimes, AttackType type) {
-    Fight::get().tkItem->OnAttack({.amount = -std::trunc(CalCritHuntVal() * dmgTimes),
-                                   .attackType = type,
-                                   .attacker = type == AttackType::Other ? nullptr : this});
+    strike(*Fight::get().tkItem, dmgTimes, type);
 }
 
 void ArmyItem::onTriggerEnter(Collider& other) {

@@ -21,23 +21,22 @@ public:
 
     Rank liveType = Rank::Normal;
     bool isBoss = false;
-    bool IsUpEliteMonster() const { return GetMonsterType(_liveId) != Rank::Normal; }
+    bool IsUpEliteMonster() const { return GetMonsterType(_liveId) >= Rank::Elite; }
 
     // Being hit
 
     Debuffs debuffs{*this};
     HurtType curDamageType = HurtType::Yellow;  ///< Of its next number; it stays until someone changes it.
-    bool isHurting = false;                     ///< Flinching.
 
     /// A hit whose number has a colour of its own.
     void OnAttack(const Hit& hit, HurtType colour);
     using LivingItem::OnAttack;
     void KillSelf() { OnAttack({.amount = -maxHp}); }
     void SetParalyState(float seconds) { debuffs.SetParalyState(seconds); }
+    bool IsParalyState() const { return debuffs.isParalysis(); }
 
     // Hitting
 
-    /// Hits the hero with a fresh roll times `dmgTimes`. A melee or ranged hit names this monster as the attacker.
     void hitHero(float dmgTimes, AttackType type);
 
     // Cooldowns

@@ -1,5 +1,6 @@
 #include "combat/buffs/BuffCdHelper.h"
 
+#include "combat/buffs/ActiveBuffs.h"
 #include "engine/time/GameTime.h"
 
 void BuffCd::Update() {
@@ -30,14 +31,27 @@ bool BuffCdHelper::CheckCd(int type) const {
     return entry && !entry->findish;
 }
 
-void BuffCdHelper::StopAll() {
-    for (const auto& [type, entry] : buffCD)
+void BuffCdHelper::StopBuffCd(int type) {
+    if (BuffCd* entry = find(type))
         entry->Stop();
 }
 
-void BuffCdHelper::ResumeAll() {
-    for (const auto& [type, entry] : buffCD)
+void BuffCdHelper::ResumeBuffCd(int type) {
+    if (BuffCd* entry = find(type))
         entry->Resume();
+}
+
+void BuffCdHelper::StopAll() {
+    StopBuffCd(CircleBall::kKey);
+}
+
+void BuffCdHelper::ResumeAll() {
+    ResumeBuffCd(CircleBall::kKey);
+}
+
+void BuffCdHelper::RemoveBuffCd(int type) {
+    if (auto entry = buffCD.extract(type))
+        removed.push_back(std::move(entry.mapped()));
 }
 
 void BuffCdHelper::Update() {
@@ -53,6 +67,8 @@ void BuffCdHelper::Update() {
 void BuffCdHelper::clear() {
     while (!buffCD.empty())
         recycle(buffCD.begin()->first);
+    for (std::unique_ptr<BuffCd>& entry : std::exchange(removed, {}))
+        QuotedPool::Return(std::move(entry));
 }
 
 BuffCd* BuffCdHelper::find(int type) const {

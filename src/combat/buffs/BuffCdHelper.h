@@ -59,11 +59,14 @@ public:
         return buff;
     }
 
-    /// Puts away what shows of the buffs while the hero is dead, and brings it back.
+    /// Puts away what shows of a buff, and brings it back; its time runs on. A buff's key is its `kKey`.
+    void StopBuffCd(int type);
+    void ResumeBuffCd(int type);
+    /// The same for all that must not show while the hero is dead.
     void StopAll();
     void ResumeAll();
-    /// Drops an entry without undoing it.
-    void RemoveBuffCd(int type) { buffCD.erase(type); }
+    /// Frees a key without undoing its buff, which is left as it is until `clear`.
+    void RemoveBuffCd(int type);
 
     /// One physics step.
     void Update();
@@ -77,4 +80,5 @@ private:
     TufkaItem& owner;
     std::map<int, std::unique_ptr<BuffCd>> buffCD;
     std::vector<int> recyList;
+    std::vector<std::unique_ptr<BuffCd>> removed;  ///< Kept alive: the contact registry may still point at one.
 };

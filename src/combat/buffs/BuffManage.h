@@ -70,8 +70,23 @@ public:
     static int GetContPosiBuffId(BuffIds list) { return debuffId(list, dotRgeArr); }
     /// Adds the kind at its first level, or raises it by one, up to its last.
     static void AddBuffToList(std::vector<int>& list, BuffRange kind);
+    static void AddMaxHpBuff(std::vector<int>& list) { AddBuffToList(list, maxHpRgeArr); }
+    static void AddPoisSlowBuff(std::vector<int>& list) { AddBuffToList(list, slowRateRgeArr); }
+    static void AddThdrSprintBuff(std::vector<int>& list) { AddBuffToList(list, thdrSptRgeArr); }
+    static void AddCritUpBuff(std::vector<int>& list) { AddBuffToList(list, critUpRgeArr); }
+    static void AddCritRateBuff(std::vector<int>& list) { AddBuffToList(list, critRateRgeArr); }
+    static void AddAttackUpBuff(std::vector<int>& list) { AddBuffToList(list, attackUpRgeArr); }
+    static void AddContDotBuff(std::vector<int>& list) { AddBuffToList(list, dotRgeArr); }
+    static void AddAttackDownBuff(std::vector<int>& list) { AddBuffToList(list, slowAtkRgeArr); }
+    static void AddRecoverHpLevelBuff(std::vector<int>& list) { AddBuffToList(list, recoverHpLevelRgeArr); }
+    static void AddReduceDmgBuff(std::vector<int>& list) { AddBuffToList(list, reduceDmgRgeArr); }
+    static void AddLifeAttackBuff(std::vector<int>& list) { AddBuffToList(list, liftAttackRgeArr); }
+    static void AddAttackRateBuff(std::vector<int>& list) { AddBuffToList(list, attackRateRgeArr); }
     /// Removes each of the kind's ids once.
     static void ClearBuff(std::vector<int>& list, BuffRange kind);
+    static void ClearPoisSlowBuff(std::vector<int>& list) { ClearBuff(list, slowRateRgeArr); }
+    static void ClearContDotBuff(std::vector<int>& list) { ClearBuff(list, dotRgeArr); }
+    static void ClearAttackSlowBuff(std::vector<int>& list) { ClearBuff(list, slowAtkRgeArr); }
 
     // The hero's skills
 

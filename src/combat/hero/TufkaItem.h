@@ -27,6 +27,7 @@ public:
     bool isViewDash = false;
     bool isJumping = false;
 
+    bool isHero() const override { return true; }
     void PlayRun() override;
     /// Does nothing during a level change; ends a combo or the ultimate only with `isAtkEnd`. With `isTri` the
     /// animation finishes its move first.
@@ -44,6 +45,8 @@ public:
     void MoveTowardTarget(const engine::Node& target, engine::Callback onArrival = {});
     bool isWalkingToTarget() const { return isMvToTgt; }
     engine::Vec3 walkTarget() const { return mvtoEnd; }
+    /// The next step of that walk.
+    engine::Vec3 GetMvtoDir() const;
     /// As a trigger his body passes through monsters.
     void SetTkColliderTrigger(bool flag);
     PathFollower& GetPathFollower() const;
@@ -62,6 +65,14 @@ public:
     void ClearStopAtkEndTmr() { stopAtkEndTmr.cancel(); }
     /// Whether a bare-hand monkey of the first row stands in the ring.
     bool HasCloseMonsterInRange() const;
+    /// Frees him from the spot on which the last segment ends.
+    void ClearResetAtkTmr4();
+    /// The seconds of the clip that he plays.
+    float GetTotalFrame() const;
+    /// Turns running sums of seconds back into the single durations.
+    static std::vector<float> CalSegmentTms(std::span<const float> sums);
+    /// Calls back halfway through each segment up to `lastSegment`, at the speed of his animation.
+    void SegAttackCallback(int lastSegment, const std::function<void(int)>& onSegment);
 
     // Moves
 
@@ -69,6 +80,9 @@ public:
     void SetConfigData(float pSprintTm, float pSprintDis);
     /// The dodge roll.
     void PlaySprint();
+    void ClearSprintTmr() { sprintTmr.cancel(); }
+    /// Drops whatever sequence is left running under a roll.
+    void CorrectCollsion();
     /// The ultimate.
     void PlayCriAtk();
     /// A thunderclap around him, if he has the thunder roll.
@@ -137,8 +151,9 @@ private:
     void PlayAttack(bool isSingle);
     void startSegment(int segment);
     void PlayAttackDeal(int segment);
-    void playAttackEff(int segment);
-    void returnThirdAttackEff();
+    void ResetInAttackTm(int segment);
+    void SetAttackEff(int segment);
+    void CorrectAttackEff3();
     engine::Node& attackEff(int segment) const { return *attackEffObjs.at(size_t(segment)); }
     void TriggerHurtDeal(int segment);
     std::vector<ArmyItem*> CalInRangeTsfs(int segment) const;
@@ -159,6 +174,7 @@ private:
     bool isCortAtk4 = false;  ///< Late in the last segment he is pinned to his place.
     int curSegSdId = 0;
     engine::Timer stopAtkEndTmr, atkShkTmr4, atkEffTmr3;
+    engine::Tween atkSegSeq;
 
     // Moves
     void startRoll();

@@ -1,3 +1,5 @@
+#include <numeric>
+
 #include "combat/army/ArmyItem.h"
 #include "combat/buffs/BuffManage.h"
 #include "combat/hero/TufkaItem.h"
@@ -83,9 +85,7 @@ void TufkaItem::startSegment(int segment) {
 
 void TufkaItem::PlayAttackDeal(int segment) {
     constexpr float kSpinTravelSeconds = 1;
-    isInAttackTm = segment < curAtkWtIdx;
-    staAtkIdx = isInAttackTm ? segment + 1 : 0;
-    lveAtkAccTm = 0;
+    ResetInAttackTm(segment);
     curAtkSeg = segment;
     if (Fight::get().isGoNexting)
         return;
@@ -99,25 +99,36 @@ void TufkaItem::PlayAttackDeal(int segment) {
     } else {
         curSegSdId = SoundManage::PlayDogSegAttackSound(segment + 1);
     }
-    playAttackEff(segment);
+    SetAttackEff(segment);
     BuffManage::AddWave(buffCdHelper, *this, buffList, position(), node().euler());
     curAtkAccTm = 0;
 }
 
-void TufkaItem::playAttackEff(int segment) {
+void TufkaItem::ResetInAttackTm(int segment) {
+    isInAttackTm = segment < curAtkWtIdx;
+    staAtkIdx = isInAttackTm ? segment + 1 : 0;
+    lveAtkAccTm = 0;
+}
+
+void TufkaItem::ClearResetAtkTmr4() {
+    isCortAtk4 = false;
+    atkShkTmr4.cancel();
+}
+
+void TufkaItem::SetAttackEff(int segment) {
     constexpr float kLingerSeconds = 1.5f;
     Node& effect = attackEff(segment);
     if (segment == kGroundBlow) {
-        returnThirdAttackEff();
+        CorrectAttackEff3();
         effect.setParent(&Fight::get().node());
-        atkEffTmr3.replace(after(kLingerSeconds, [this] { returnThirdAttackEff(); }));
+        atkEffTmr3.replace(after(kLingerSeconds, [this] { CorrectAttackEff3(); }));
     }
     effect.show();
     setParticleSpeed(effect, attackSpeed());
     restartParticles(effect);
 }
 
-void TufkaItem::returnThirdAttackEff() {
+void TufkaItem::CorrectAttackEff3() {
     Node& effect = attackEff(kGroundBlow);
     effect.setParent(&node());
     effect.setLocalPosition(kZero);
@@ -212,4 +223,23 @@ void TufkaItem::ClearAcSeq() {
 bool TufkaItem::HasCloseMonsterInRange() const {
     return std::ranges::any_of(Fight::get().monstersWithin(AttackRing::radius(), position()),
                                [](const ArmyItem* monster) { return monster->_liveId == 1; });
+}
+
+float TufkaItem::GetTotalFrame() const {
+    return animator().clipLength();
+}
+
+std::vector<float> TufkaItem::CalSegmentTms(std::span<const float> sums) {
+    std::vector<float> durations(sums.size());
+    std::adjacent_difference(sums.begin(), sums.end(), durations.begin());
+    return durations;
+}
+
+void TufkaItem::SegAttackCallback(int lastSegment, const std::function<void(int)>& onSegment) {
+    Sequence calls = sequence();
+    for (int segment = 0; segment <= lastSegment; ++segment) {
+        const float half = segmentAt(segment).seconds / 2 / animator().speed();
+        calls.wait(half).call([=] { onSegment(segment); }).wait(half);
+    }
+    atkSegSeq.replace(calls);
 }

@@ -73,7 +73,9 @@ void TufkaItem::startRoll() {
     BuffManage::InvincibleSprint(buffCdHelper, buffList);
 
     const float longest = sprintDis * (1 + BuffManage::GetSptDisAddRate(fight.combid()));
-    sprintSpd = burstStep(facing(), CalRayDistance(facing(), longest, kNearestWall));
+    const float distance = CalRayDistance(facing(), longest, kNearestWall);
+    sprintSpd = burstStep(facing(), distance);
+    Debugger::Log("roll ({}, {}) for {} s of {}", sprintSpd.x, sprintSpd.z, sprintTm, distance);
 }
 
 void TufkaItem::endRoll() {
@@ -100,6 +102,11 @@ void TufkaItem::QuitSprintState() {
         return;
     isNorSprint = false;
     PlayStand(false, true);
+}
+
+void TufkaItem::CorrectCollsion() {
+    if (IsSprinting())
+        ClearAcSeq();
 }
 
 // From near by he slides in while the combo begins; from further off he lunges, and strikes once.

@@ -36,12 +36,15 @@ void TufkaItem::MoveTowardTarget(const Node& target, Callback onArrival) {
     isMvToTgt = true;
 }
 
+Vec3 TufkaItem::GetMvtoDir() const {
+    return normalized(mvtoEnd - position()) * stride() * Fight::get().planeWalkRatio;
+}
+
 void TufkaItem::MoveToTgtUpdate() {
-    const Fight& fight = Fight::get();
-    if (!isMvToTgt || fight.isPaused || isCriing() || isDead)
+    if (!isMvToTgt || Fight::get().isPaused || isCriing() || isDead)
         return;
     PlayRun();
-    moveBy(normalized(mvtoEnd - position()) * stride() * fight.planeWalkRatio);
+    moveBy(GetMvtoDir());
     node().lookAt(mvtoEnd);
 }
 

@@ -1,7 +1,7 @@
 #include "enemies/hints/SkillHint.h"
 
-#include "combat/army/ArmyItem.h"
 #include "core/log/Debugger.h"
+#include "enemies/Blows.h"
 #include "enemies/hints/SkillHintManager.h"
 
 using namespace engine;
@@ -29,6 +29,13 @@ void SkillHint::CloseSelf() {
     OnClose();
     if (castersLife->holds())
         skillHintTriger->SkillHintOver();
+}
+
+Vec3 SkillHint::target() const {
+    if (!caster().isHero())
+        return heroPosition();
+    const ArmyItem* nearest = Fight::get().GetNearAmry();
+    return nearest ? nearest->position() : caster().position();
 }
 
 Node* SkillHint::GetSkillHintObj(std::string_view name) {

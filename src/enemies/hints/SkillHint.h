@@ -3,7 +3,7 @@
 #include "core/pools/QuotedPool.h"
 #include "engine/scene/Node.h"
 
-class ArmyItem;
+class LivingItem;
 
 /// The kinds of telegraph. Each has a group, though only 4, 5, 10 and 11 are ever played.
 enum class SkillHintType {
@@ -25,7 +25,7 @@ inline constexpr int kSkillHintTypeCount = int(SkillHintType::SkillHint_dartle) 
 /// What starts a telegraph and waits for its end. It lives as long as its caster.
 class ISkillHintTriger {
 public:
-    virtual ArmyItem& caster() const = 0;
+    virtual LivingItem& caster() const = 0;
     /// Called exactly once, when the telegraph closes. It must not start another.
     virtual void SkillHintOver() = 0;
 
@@ -49,7 +49,9 @@ public:
     bool finished() const { return finish; }
 
 protected:
-    ArmyItem& caster() const { return *livingItem; }
+    LivingItem& caster() const { return *livingItem; }
+    /// Where the caster's foe stands: the hero or, for the hero, the nearest monster.
+    engine::Vec3 target() const;
     /// Null, and a line in the log, when the pool has none to give.
     static engine::Node* GetSkillHintObj(std::string_view name);
     /// Hides the object and forgets it; an empty reference is fine.
@@ -65,7 +67,7 @@ private:
 
     SkillHintType m_SkillHintType{};
     ISkillHintTriger* skillHintTriger = nullptr;
-    engine::Ref<ArmyItem> livingItem;
+    engine::Ref<LivingItem> livingItem;
     std::optional<engine::Claim> castersLife;  ///< Ends when the caster goes back to its pool.
     bool finish = false;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <list>
+#include <stdexcept>
 
 #include "core/pools/UnitPool.h"
 #include "enemies/hints/SkillHint.h"
@@ -21,6 +22,14 @@ public:
         hint->OnShow(type, owner);
         hint->OnPlay(row);
         m_SkillHintGroups[int(type)].push_back(std::move(hint));
+    }
+
+    /// True if the object can own a telegraph; throws otherwise.
+    template <class Sender>
+    static bool CheckError(const Sender& sender) {
+        if (!dynamic_cast<const ISkillHintTriger*>(&sender))
+            throw std::invalid_argument("only an ISkillHintTriger can own a telegraph");
+        return true;
     }
 
     /// Group by group, each in the order of starting; those that closed in this frame are still there.

@@ -15,7 +15,6 @@ constexpr float kCloseEnough = 0.5f;
 
 void SkillHint_bigPinwheel::OnPlay(const CfgSkillBigPinwheel& skill) {
     row = &skill;
-    caster().UpdateRotToPlayer();
     timer = 0;
     damageperTime = skill.dmg_interval;
     damageCount = skill.dmg_interval > 0 ? int(skill.last_time / skill.dmg_interval) : 0;
@@ -63,8 +62,7 @@ void SkillHint_bigPinwheel::whirl() {
             return;
         --damageCount;
         damageperTime = timer + row->dmg_interval;
-        if (heroDistance(wheel->position()) <= row->dmg_radius)
-            caster().hitHero(row->dmg_times, AttackType::Other);
+        strikeArea(caster(), wheel->position(), row->dmg_radius, row->dmg_times);
     } else if (timer > row->last_time + row->backward) {
         phase = Phase::Over;
         wheel->hide();
@@ -74,8 +72,9 @@ void SkillHint_bigPinwheel::whirl() {
 void SkillHint_bigPinwheel::chase(float seconds) {
     if (timer >= row->track_time)
         return;
-    const float distance = heroDistance(caster().position());
+    const Vec3 goal = target();
+    const float distance = glm::distance(caster().position(), goal);
     if (!caster().isHurting && distance * distance >= row->dmg_radius * row->dmg_radius * kCloseEnough)
-        caster().MoveTarget(heroPosition(), seconds / kPhysicsStep);
+        caster().MoveTarget(goal, seconds / kPhysicsStep);
     wheel->setPosition(caster().position());
 }

@@ -80,17 +80,19 @@ void SkillHint_dartle::fly(Bullet& bullet, float seconds) {
     bullet.spent = bullet.age > kLongestFlight;
 
     Node& effect = *bullet.effect;
-    if (heroDistance(effect.position()) < kHitDistance) {
-        bullet.spent = true;
-        Damage();
+    for (LivingItem* foe : foesOf(caster())) {
+        if (glm::distance(foe->position(), effect.position()) < kHitDistance) {
+            bullet.spent = true;
+            Damage(*foe);
+        }
     }
     effect.setPosition(effect.position() + effect.forward() * seconds * bullet.speed);
 }
 
-void SkillHint_dartle::Damage() {
-    caster().hitHero(row->dmg_times, AttackType::Ranged);
+void SkillHint_dartle::Damage(LivingItem& victim) {
+    caster().strike(victim, row->dmg_times, AttackType::Ranged);
     if (const std::string& effect = missile().effect_vanish; !effect.empty() && effect != "0")
-        GroundEffManage::Instance().PlayWorldEff("FX_" + effect, heroPosition(), kZero, kHitEffectSeconds);
+        GroundEffManage::Instance().PlayWorldEff("FX_" + effect, victim.position(), kZero, kHitEffectSeconds);
 }
 
 void SkillHint_dartle::OnClose() {

@@ -25,7 +25,7 @@ private:
     void warn();
     void Fire();
     void fly(Bullet& bullet, float seconds);
-    void Damage();
+    void Damage(LivingItem& victim);
     void releaseSpentBullets();
     const CfgMissile& missile() const;
 

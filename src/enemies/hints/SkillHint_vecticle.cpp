@@ -21,7 +21,7 @@ void SkillHint_vecticleItem::onCreate() {
     effect = content->at("effect");
 }
 
-void SkillHint_vecticleItem::Play(Vec3 position, const CfgSkillAreaHit& skill, ArmyItem& caster) {
+void SkillHint_vecticleItem::Play(Vec3 position, const CfgSkillAreaHit& skill, LivingItem& caster) {
     row = &skill;
     owner = caster;
     timer = 0;
@@ -53,8 +53,7 @@ void SkillHint_vecticleItem::burst() {
     body->hide();
     effect->show();
     playSound(row->audio_hit);
-    if (heroDistance(node().position()) <= row->dmg_radius)
-        owner->hitHero(row->dmg_times, AttackType::Other);
+    strikeArea(*owner, node().position(), row->dmg_radius, row->dmg_times);
 }
 
 void SkillHint_vecticle::OnPlay(const CfgSkillAreaHit& skill) {
@@ -85,8 +84,8 @@ void SkillHint_vecticle::strike() {
 Vec3 SkillHint_vecticle::aim() const {
     Node* borders = type() == SkillHintType::SkillHint_random ? Fight::get().GetCurLevBorders() : nullptr;
     if (!borders)
-        return heroPosition();
-    return BorderOutline(*borders).GetRandomPos(row->dmg_radius).value_or(heroPosition());
+        return target();
+    return BorderOutline(*borders).GetRandomPos(row->dmg_radius).value_or(target());
 }
 
 void SkillHint_vecticle::OnRecly() {

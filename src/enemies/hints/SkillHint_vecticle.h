@@ -7,7 +7,7 @@ struct CfgSkillAreaHit;
 /// One area strike: a circle that fills, bursts, and hides itself when the burst has faded.
 class SkillHint_vecticleItem : public engine::Component {
 public:
-    void Play(engine::Vec3 position, const CfgSkillAreaHit& skill, ArmyItem& caster);
+    void Play(engine::Vec3 position, const CfgSkillAreaHit& skill, LivingItem& caster);
     bool IsFinish() const { return !node().active(); }
 
 private:
@@ -17,7 +17,7 @@ private:
 
     engine::Ref<engine::Node> content, body, warring, effect;
     const CfgSkillAreaHit* row = nullptr;
-    engine::Ref<ArmyItem> owner;
+    engine::Ref<LivingItem> owner;
     float timer = 0, lifeTime = 0;
     bool isDamage = false;  ///< It has burst.
 };

@@ -5,7 +5,6 @@
 
 void BearFighter::onCreate() {
     traits = {.diesLikeBoss = true};
-    makeHeavy(130, 3);
     learn<SkillSectorControl>({.id = 207, .state = 2, .clip = "skill2", .blowEffect = "hitGrdEff"},
                               StrikeStyle{.recovers = 1.5f, .attackType = AttackType::Other});
     learn<SkillDashControl>({.id = 106,

@@ -13,7 +13,6 @@ constexpr float kVecthitDis = 50;
 
 void BearLeader::onCreate() {
     traits = {.runState = 2, .watchesHero = true, .recoversTwiceAsFast = true};
-    makeHeavy(130, 3);
     learn<SkillSectorControl>(
         {.id = 204, .state = 5, .clip = "skill2", .windUpEffect = "xiongDD_skill2", .blowEffect = "blowEff"},
         StrikeStyle{.recovers = 1.5f, .attackType = AttackType::Other});
@@ -27,13 +26,18 @@ float BearLeader::GetCurAttackRange() const {
 }
 
 void BearLeader::RandomHitDeal() {
-    if (closeIn(IsPlayerInRange()) && !IsAttackCD() && !isAtking)
+    if (closeIn(IsPlayerInRange()))
+        PlayAttack();
+}
+
+void BearLeader::PlayAttack() {
+    if (!IsAttackCD() && !isAtking)
         skillIn(kAreaStrike).play();
 }
 
 // After the area strike it stands its ground.
 void BearLeader::endSkill(int slot) {
-    Monster::endSkill(slot);
+    HeavyMonster::endSkill(slot);
     if (slot == SkillSlots::kNone)
         isAdjAtkPos = false;
 }

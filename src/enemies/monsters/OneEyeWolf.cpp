@@ -1,5 +1,6 @@
 #include "enemies/monsters/OneEyeWolf.h"
 
+#include "core/log/Debugger.h"
 #include "enemies/skills/SkillDashControl.h"
 #include "enemies/skills/SkillMeleeControl.h"
 #include "enemies/skills/SkillSectorControl.h"
@@ -8,13 +9,12 @@
 namespace {
 
 constexpr float kStrikeSeconds = 2;
-constexpr StrikeStyle kSweep{.lasts = kStrikeSeconds, .attackType = AttackType::Other, .warnsUntilBlow = true};
+constexpr StrikeStyle kSweep{.lasts = kStrikeSeconds, .attackType = AttackType::Other, .warnsUntilBlow = true, .rollsAtBlow = true};
 
 }  // namespace
 
 void OneEyeWolf::onCreate() {
     traits = {.diesLikeBoss = _type == kLongAxe};
-    makeHeavy(60, 3);
     if (_type == kHandAxe)
         InitHandAxe();
     else if (_type == kLongAxe)
@@ -43,7 +43,7 @@ void OneEyeWolf::InitLongAxe() {
 void OneEyeWolf::InitBigSword() {
     constexpr int kSweepId = 201;
     learn<SkillMeleeControl>({.id = 7, .state = 5, .clip = "skill1", .windUpEffect = "atkEff"},
-                             StrikeStyle{.lasts = kStrikeSeconds}, CfgSkillSectorhit::byId(kSweepId).dmg_times);
+                             StrikeStyle{.lasts = kStrikeSeconds, .rollsAtBlow = true}, CfgSkillSectorhit::byId(kSweepId).dmg_times);
     learn<SkillSectorControl>(
         {.id = kSweepId, .state = 4, .clip = "skill2", .windUpEffect = "setorEff", .blowEffect = "blowEff"}, kSweep);
 }
@@ -52,7 +52,17 @@ void OneEyeWolf::InitBigSword() {
 void OneEyeWolf::onPhysicsStep() {
     if (!IsAttacking())
         attackEng = node().localRotation();
-    Monster::onPhysicsStep();
+    HeavyMonster::onPhysicsStep();
     if (_type == kLongAxe && IsAttacking())
         node().setLocalRotation(attackEng);
+}
+
+void OneEyeWolf::onTriggerEnter(engine::Collider& other) {
+    Debugger::Log("lang..Ontri..");
+    HeavyMonster::onTriggerEnter(other);
+}
+
+void OneEyeWolf::onCollisionEnter(engine::Collider& other) {
+    Debugger::Log("lang..OnCol..");
+    HeavyMonster::onCollisionEnter(other);
 }

@@ -14,7 +14,6 @@ constexpr int kSlamSlot = 0, kBurstSlot = 2;
 
 void PigLeader::onCreate() {
     traits = {.diesLikeBoss = true};
-    makeHeavy(130, 4);
     if (_type == kClub)
         WolfGunInit();
     else if (_type == kStaff)
@@ -56,5 +55,5 @@ void PigLeader::chooseAttack() {
 
 // A whirl or a volley that its death cuts short is ready again in its next life.
 void PigLeader::endSkill(int slot) {
-    Monster::endSkill(isDead && _type == kStaff ? SkillSlots::kNone : slot);
+    HeavyMonster::endSkill(isDead && _type == kStaff ? SkillSlots::kNone : slot);
 }

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "enemies/Monster.h"
+#include "enemies/HeavyMonster.h"
 
 /// The pigs: one sweeps and rolls with a spiked club, the other slams, whirls and shoots with a staff.
-class PigLeader : public Monster {
+class PigLeader : public HeavyMonster {
 public:
+    PigLeader() : HeavyMonster(130, 4) {}
     void describe(engine::Fields& fields) override { fields("_type", _type); }
     void endSkill(int slot) override;
 

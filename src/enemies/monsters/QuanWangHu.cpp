@@ -18,7 +18,6 @@ constexpr int kWhirlSlot = 2;
 
 void QuanWangHu::onCreate() {
     traits = {.diesLikeBoss = true};
-    makeHeavy(130, 4);
 
     constexpr float kReachFactor = 0.7f;
     learn<SkillCircleControl>(
@@ -40,7 +39,7 @@ void QuanWangHu::onCreate() {
 }
 
 float QuanWangHu::GetCurAttackRange() const {
-    return curSkillType == kWhirlSlot + 1 ? attackRange : Monster::GetCurAttackRange();
+    return curSkillType == kWhirlSlot + 1 ? attackRange : HeavyMonster::GetCurAttackRange();
 }
 
 // It closes in even with no skill ready, and tests the reach in the way of the selected skill, not of the drawn one.
@@ -53,11 +52,22 @@ void QuanWangHu::chooseAttack() {
 
 void QuanWangHu::PlayDie() {
     Debugger::Log("quan die..");
-    Monster::PlayDie();
+    HeavyMonster::PlayDie();
 }
 
 void QuanWangWave::onCreate() {
     node().setLocalScale(CfgSkillShockWave::byId(kWaveId).wave_width);
+}
+
+void QuanWangWave::FlyWaveDeal() {
+    constexpr Vec3 kStart{0, 7, 10};
+    const CfgSkillShockWave& row = CfgSkillShockWave::byId(kWaveId);
+    node().setLocalPosition(kStart);
+    node().show();
+    node()
+        .moveLocalTo({kStart.x, kStart.y, 2 * row.wave_length}, SkillWaveControl::waveFlyTm(row))
+        .ease(Ease::OutSine)
+        .onComplete([this] { node().hide(); });
 }
 
 void QuanWangWave::onTriggerEnter(Collider& other) {

@@ -7,7 +7,6 @@
 
 void XiniuLeader::onCreate() {
     traits = {.diesLikeBoss = true};
-    makeHeavy(130, 4);
     if (_type == kHammer)
         HammerInit();
     else if (_type == kAxe)

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "enemies/Monster.h"
+#include "enemies/HeavyMonster.h"
 
 /// The rhinos: one slams and charges with a hammer, the other sweeps and splits the ground with an axe.
-class XiniuLeader : public Monster {
+class XiniuLeader : public HeavyMonster {
 public:
+    XiniuLeader() : HeavyMonster(130, 4) {}
     void describe(engine::Fields& fields) override { fields("_type", _type); }
 
 private:

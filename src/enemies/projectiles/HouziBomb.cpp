@@ -22,7 +22,7 @@ void HouziBomb::onCreate() {
     showItem = node().at("item");
     bombEff = node().at("bombEff");
     bombColr = node().require<SphereCollider>();
-    bombColr->setEnabled(false);
+    SetBombEnable(false);
     hint.emplace(node().at("hint"));
     flight.emplace(node()).verticalSpeed = kLoft;
 }
@@ -52,9 +52,9 @@ void HouziBomb::explode() {
     hint->hide();
     bombEff->show();
     playSound(skill().audio_shoot);
-    bombColr->setEnabled(true);
+    SetBombEnable(true);
     after(kBlastSeconds, [this] {
-        bombColr->setEnabled(false);
+        SetBombEnable(false);
         spent();
     });
     if (exploded)

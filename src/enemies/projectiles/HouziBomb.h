@@ -23,6 +23,8 @@ public:
     void launch(Throw toss, engine::Callback onSpent);
     /// One physics step of the flight; nothing after the landing.
     void fly() { flight->Update(); }
+    /// Switches the blast on or off.
+    void SetBombEnable(bool flag) { bombColr->setEnabled(flag); }
 
 private:
     void onCreate() override;

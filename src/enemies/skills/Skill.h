@@ -31,7 +31,6 @@ public:
     /// The monster's reach for as long as its `curSkillType` selects this skill.
     virtual float reach() const;
     virtual bool heroInReach() const;
-    virtual bool isCharge() const { return false; }
     bool holdsState() const;
 
     /// Every physics step.

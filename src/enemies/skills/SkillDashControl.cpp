@@ -1,6 +1,7 @@
 #include "enemies/skills/SkillDashControl.h"
 
 #include "config/tables/SkillTables.h"
+#include "core/log/Debugger.h"
 #include "enemies/Blows.h"
 #include "enemies/Monster.h"
 #include "engine/physics/Collider.h"
@@ -38,16 +39,23 @@ float SkillDashControl::reach() const {
 void SkillDashControl::begin() {
     owner.isAtking = true;
     faceHero();
-    const float distance = owner.CalRayDistance(owner.node().forward(), row.dash_distance, kMinSprintDis) * kRunShare;
-    warning.showBar(distance + row.crash_area / 2, row.crash_area);
+    InitDashHint();
     windUp();
-    atkSeq.replace(owner.sequence().wait(style.pause).then(warning.fillOver(row.prepare_time)).call([this, distance] {
-        BumpToTarget(distance);
-    }));
+    atkSeq.replace(owner.sequence().wait(style.pause).then(warning.fillOver(row.prepare_time)).call([this] { BumpToTarget(); }));
+}
+
+void SkillDashControl::InitDashHint() {
+    distance = owner.CalRayDistance(owner.node().forward(), row.dash_distance, kMinSprintDis) * kRunShare;
+    warning.showBar(distance + row.crash_area / 2, row.crash_area);
+}
+
+void SkillDashControl::UpdateBumpHint() {
+    if (warning.fillBy(kPhysicsStep / row.prepare_time))
+        BumpToTarget();
 }
 
 // It takes the same time however far it goes, so a charge that a wall cuts short is slower.
-void SkillDashControl::BumpToTarget(float distance) {
+void SkillDashControl::BumpToTarget() {
     warning.hide();
     playSound(row.audio_dash);
     playEffect(*blowEffect);
@@ -70,15 +78,19 @@ void SkillDashControl::Update() {
     }
 }
 
-void SkillDashControl::onOwnerDeath() {
+void SkillDashControl::OnTriggerEnter(const Collider& other) const {
+    Debugger::Log("dash on tri..{} {}", other.node().name, body->isTrigger());
+}
+
+void SkillDashControl::CancelBump() {
     atkSeq.kill();
-    reset();
+    setBumping(false);
 }
 
 void SkillDashControl::reset() {
     hideEffects();
     warning.hide();
-    setBumping(false);
+    CancelBump();
 }
 
 void SkillDashControl::setBumping(bool value) {

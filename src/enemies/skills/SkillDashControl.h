@@ -19,15 +19,22 @@ public:
 
     float coolTime() const override;
     float reach() const override;
-    bool isCharge() const override { return true; }
 
     void Update() override;
-    void onOwnerDeath() override;
+    void onOwnerDeath() override { reset(); }
     void reset() override;
+
+    /// Measures the way ahead and shows its lane, empty.
+    void InitDashHint();
+    /// Fills that lane by one physics step's worth, and charges when it is full.
+    void UpdateBumpHint();
+    /// Stops the wind-up or the run where it is, and makes the body solid again.
+    void CancelBump();
+    void OnTriggerEnter(const engine::Collider& other) const;
 
 private:
     void begin() override;
-    void BumpToTarget(float distance);
+    void BumpToTarget();
     /// Makes the body a wide trigger, or solid again.
     void setBumping(bool value);
     void SetColiderWidth(bool wide);
@@ -37,5 +44,6 @@ private:
     Warning warning;
     engine::Ref<engine::Collider> body;
     engine::Tween atkSeq;
+    float distance = 0;  ///< Of the coming run.
     bool isBumping = false, hasHurt = false;
 };

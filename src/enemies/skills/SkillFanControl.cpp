@@ -67,6 +67,14 @@ void SkillFanControl::begin() {
     atkSeq.replace(filling.call([this] { LaunchArrow(); }));
 }
 
+void SkillFanControl::UpdateArrowHint() {
+    bool full = false;
+    for (Warning& lane : lanes)
+        full = lane.fillBy(Warning::kFillStep);
+    if (full)
+        LaunchArrow();
+}
+
 void SkillFanControl::LaunchArrow() {
     owner.after(kRecoverySeconds, [this] { end(); });
     for (Warning& lane : lanes)

@@ -15,6 +15,8 @@ public:
 
     float coolTime() const override;
     void reset() override;
+    /// Fills the lanes by a fixed step, and shoots when they are full.
+    void UpdateArrowHint();
 
 private:
     void begin() override;

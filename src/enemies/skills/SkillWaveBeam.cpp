@@ -15,14 +15,13 @@ void SkillWaveBeam::SetSphereRadius(float width) {
     node().at("effect").setLocalScale(radius());
 }
 
-void SkillWaveBeam::erupt(float hitDamage) {
-    damage = hitDamage;
-    playEffect(node());
-    sphere().setEnabled(true);
-    after(kLiveSeconds, [this] { sphere().setEnabled(false); });
+void SkillWaveBeam::SetColiderEnable(bool flag) {
+    sphere().setEnabled(flag);
+    if (flag)
+        after(kLiveSeconds, [this] { SetColiderEnable(false); });
 }
 
 void SkillWaveBeam::onTriggerEnter(Collider& other) {
     if (belongsToHero(other))
-        hurtHero(damage);
+        hurtHero(_damage * _damageTime);
 }

@@ -11,14 +11,18 @@ public:
     /// In the node's own units.
     float radius() const { return sphere().radius(); }
 
-    void erupt(float hitDamage);
+    /// The roll of this launch, and the factor on it.
+    void SetDamage(float roll) { _damage = roll; }
+    void SetDamageTime(float factor) { _damageTime = factor; }
+    /// Switched on, the sphere goes off again by itself.
+    void SetColiderEnable(bool flag);
 
 private:
-    void onEnable() override { sphere().setEnabled(false); }
+    void onEnable() override { SetColiderEnable(false); }
     void onDisable() override { cancelWork(); }
     void onTriggerEnter(engine::Collider& other) override;
 
     engine::SphereCollider& sphere() const { return node().require<engine::SphereCollider>(); }
 
-    float damage = 0;
+    float _damage = 1, _damageTime = 1;
 };

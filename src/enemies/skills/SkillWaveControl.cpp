@@ -7,13 +7,6 @@
 
 using namespace engine;
 
-namespace {
-
-/// The beams follow each other as if the wave had this far to go, whatever its length.
-constexpr float kNominalLength = 20;
-
-}  // namespace
-
 SkillWaveControl::SkillWaveControl(Monster& owner, const Move& move, const WaveStyle& style)
     : Skill(owner, move),
       row(CfgSkillShockWave::byId(move.id)),
@@ -23,8 +16,14 @@ SkillWaveControl::SkillWaveControl(Monster& owner, const Move& move, const WaveS
         SkillWaveBeam& beam = owner.node().at<SkillWaveBeam>(name);
         beam.node().setLocalPosition(kForward * (offset + share * row.wave_length));
         beam.SetSphereRadius(row.wave_width);
+        beam.SetDamageTime(row.dmg_times);
         beamItems.push_back(beam);
     }
+}
+
+float SkillWaveControl::waveFlyTm(const CfgSkillShockWave& row) {
+    constexpr float kNominalLength = 20;
+    return kNominalLength / row.wave_speed;
 }
 
 float SkillWaveControl::coolTime() const {
@@ -47,15 +46,22 @@ void SkillWaveControl::begin() {
         .call([this] { end(); });
 }
 
+void SkillWaveControl::UpdateWaveHint() {
+    if (warning.fillBy(Warning::kFillStep))
+        LaunchFireBeam();
+}
+
 void SkillWaveControl::LaunchFireBeam() {
     warning.hide();
-    const float damage = owner.CalCritHuntVal() * row.dmg_times;
-    const float interval = kNominalLength / row.wave_speed / float(beamItems.size());
+    const float damage = owner.CalCritHuntVal();
+    const float interval = waveFlyTm(row) / float(beamItems.size());
 
     Sequence eruptions = owner.sequence();
     for (const Ref<SkillWaveBeam>& beam : beamItems) {
-        eruptions.call([this, beam, damage] {
-            beam->erupt(damage);
+        beam->SetDamage(damage);
+        eruptions.call([this, beam] {
+            playEffect(beam->node());
+            beam->SetColiderEnable(true);
             playSound(row.audio_shoot);
         });
         eruptions.wait(interval);

@@ -23,9 +23,14 @@ class SkillWaveControl : public Skill {
 public:
     SkillWaveControl(Monster& owner, const Move& move, const WaveStyle& style);
 
+    /// A wave flies as if it had 20 units to go, whatever its length.
+    static float waveFlyTm(const CfgSkillShockWave& row);
+
     float coolTime() const override;
     float reach() const override;
     void reset() override;
+    /// Fills the lane by a fixed step, and launches the wave when it is full.
+    void UpdateWaveHint();
 
 private:
     void begin() override;

@@ -26,7 +26,7 @@ void Strike::begin() {
     atkSeq.replace(steps.call([this] { onPrepared(); }).wait(numbers.delay).call([this] { land(); }));
 
     const float seconds = style.lasts > 0 ? style.lasts : numbers.prepareTime + style.recovers;
-    endTimer.replace(owner.after(seconds, [this] { end(); }));
+    endTimer.replace(owner.after(seconds, [this] { style.rollsAtBlow ? owner.endSkill(slot) : end(); }));
 }
 
 void Strike::onPrepared() {
@@ -44,10 +44,12 @@ void Strike::land() {
         playSound(numbers.sound);
     if (hitsHero())
         owner.hitHero(numbers.dmgTimes, style.attackType);
+    if (style.rollsAtBlow)
+        owner.CalNextSkill();
 }
 
 void Strike::onOwnerDeath() {
-    endTimer.cancel();
+    ClearTimer();
     if (!style.outlivesOwner) {
         atkSeq.kill();
         reset();

@@ -12,6 +12,7 @@ struct StrikeStyle {
     bool turnsToHero = true;
     bool warnsUntilBlow = false;  ///< The full warning stays through the delay before the blow.
     bool soundsWhenFull = false;  ///< The sound comes before that delay.
+    bool rollsAtBlow = false;     ///< The next reach is rolled with the blow, not at the end.
     bool outlivesOwner = false;   ///< The blow still falls after the monster has died.
 };
 
@@ -22,6 +23,8 @@ public:
     float coolTime() const override { return numbers.coolTime; }
     void onOwnerDeath() override;
     void reset() override;
+    /// It will not end.
+    void ClearTimer() { endTimer.cancel(); }
 
 protected:
     struct Numbers {

@@ -4,7 +4,7 @@
 #include "enemies/Monster.h"
 #include "enemies/hints/SkillHintExtension.h"
 
-ArmyItem& TelegraphSkill::caster() const {
+LivingItem& TelegraphSkill::caster() const {
     return owner;
 }
 
@@ -18,6 +18,7 @@ float SkillPinwheelControl::reach() const {
 }
 
 void SkillPinwheelControl::begin() {
+    faceHero();
     windUp();
     SkillHintExtension::SkillHint_bigPinwheel(*this, move.id);
 }

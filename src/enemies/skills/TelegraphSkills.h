@@ -6,7 +6,7 @@
 /// A skill that a telegraph carries out: the monster only plays its clip, and waits for the telegraph to close.
 class TelegraphSkill : public Skill, public ISkillHintTriger {
 public:
-    ArmyItem& caster() const override;
+    LivingItem& caster() const override;
     void SkillHintOver() override { end(); }
 
 protected:
