@@ -13,9 +13,10 @@ constexpr float kVecthitDis = 50;
 
 void BearLeader::onCreate() {
     traits = {.runState = 2, .watchesHero = true, .recoversTwiceAsFast = true};
-    learn<SkillSectorControl>(
+    Skill& sweep = learn<SkillSectorControl>(
         {.id = 204, .state = 5, .clip = "skill2", .windUpEffect = "xiongDD_skill2", .blowEffect = "blowEff"},
         StrikeStyle{.recovers = 1.5f, .attackType = AttackType::Other});
+    sweep.addWindUpEffect(*handEffObj);
     learn<SkillDashControl>({.id = 105, .state = 4, .clip = "skill3", .warning = "hint4", .blowEffect = "dashHitEff"});
     learnWithoutSlot<SkillAreaControl>({.id = 551, .state = 3, .clip = "skill1"}, SkillAreaControl::Aim::Anywhere);
 }

@@ -7,6 +7,8 @@
 class BearLeader : public HeavyMonster {
 public:
     BearLeader() : HeavyMonster(130, 3) {}
+    void describe(engine::Fields& fields) override { fields("handEffObj", handEffObj); }
+
     float GetCurAttackRange() const override;
     void endSkill(int slot) override;
 
@@ -17,4 +19,6 @@ public:
 
 private:
     void onCreate() override;
+
+    engine::Ref<engine::Node> handEffObj;  ///< Burns in its sword hand before a sweep.
 };

@@ -9,8 +9,10 @@ using namespace engine;
 Skill::Skill(Monster& owner, const Move& move)
     : owner(owner),
       move(move),
-      windUpEffect(move.windUpEffect ? &owner.node().at(move.windUpEffect) : nullptr),
-      blowEffect(move.blowEffect ? &owner.node().at(move.blowEffect) : nullptr) {}
+      blowEffect(move.blowEffect ? &owner.node().at(move.blowEffect) : nullptr) {
+    if (move.windUpEffect)
+        addWindUpEffect(owner.node().at(move.windUpEffect));
+}
 
 void Skill::AttackDeal() {
     if (owner.closeIn(heroInReach()))
@@ -49,14 +51,15 @@ void Skill::faceHero() {
 
 void Skill::windUp() {
     owner.animator().play(move.clip);
-    if (windUpEffect)
-        playEffect(*windUpEffect);
+    for (const Ref<Node>& effect : windUpEffects)
+        playEffect(*effect);
 }
 
 void Skill::hideEffects() {
-    for (const Ref<Node>& effect : {windUpEffect, blowEffect})
-        if (effect)
-            effect->hide();
+    for (const Ref<Node>& effect : windUpEffects)
+        effect->hide();
+    if (blowEffect)
+        blowEffect->hide();
 }
 
 float Skill::ownerScale() const {

@@ -27,6 +27,8 @@ public:
     /// Starts it, unless the monster is in its state already.
     void play();
 
+    void addWindUpEffect(engine::Node& effect) { windUpEffects.emplace_back(effect); }
+
     virtual float coolTime() const = 0;
     /// The monster's reach for as long as its `curSkillType` selects this skill.
     virtual float reach() const;
@@ -50,7 +52,7 @@ protected:
     void end();
 
     void faceHero();
-    /// Plays the clip and the wind-up's effect.
+    /// Plays the clip and the wind-up's effects.
     void windUp();
     void hideEffects();
     /// The monster's scale. Some reaches count in its own units, and are this much longer in the world.
@@ -58,5 +60,6 @@ protected:
 
     Monster& owner;
     const Move move;
-    engine::Ref<engine::Node> windUpEffect, blowEffect;
+    std::vector<engine::Ref<engine::Node>> windUpEffects;
+    engine::Ref<engine::Node> blowEffect;
 };
