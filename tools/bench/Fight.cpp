@@ -16,7 +16,7 @@ namespace {
 /// Fists, spears, bombs, arrows and a big sword, of enough models that no pool runs dry.
 constexpr std::array kCrowd{1, 25, 2, 18, 3, 8, 5, 4};
 constexpr int kBoss = 41;
-constexpr int kStepsToWalkIn = 125, kStepsToGather = 200;
+constexpr int kStepsToWalkIn = 125, kStepsToGather = 200, kFramesToWarmUp = 60;
 
 /// The first level of the real game, as a brawl that never ends: the hero keeps attacking, and nobody dies.
 class Brawl {
@@ -63,11 +63,14 @@ void FightStep(benchmark::State& state) {
 /// A whole frame of a boss fight with 20 monsters at 540 x 960.
 void FightFrame(benchmark::State& state) {
     Brawl brawl(20, true);
+    const auto frame = [&] { brawl.play(1 / 60.0, [] { Renderer::get().drawUnseen({540, 960}); }); };
+    for (int i = 0; i < kFramesToWarmUp; ++i)
+        frame();  // meshes, sprites and shaders are made when they are first drawn
     for ([[maybe_unused]] auto iteration : state)
-        brawl.play(1 / 60.0, [] { Renderer::get().drawUnseen({540, 960}); });
+        frame();
 }
 
 }  // namespace
 
 BENCHMARK(FightStep)->Arg(10)->Arg(30)->Arg(50)->Unit(benchmark::kMicrosecond);
-BENCHMARK(FightFrame)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FightFrame)->Iterations(300)->UseRealTime()->Unit(benchmark::kMillisecond);
