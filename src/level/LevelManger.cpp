@@ -22,6 +22,7 @@
 #include "engine/render/PostProfile.h"
 #include "engine/render/Stage.h"
 #include "level/MapMgr.h"
+#include "level/PlayerShadowCtrl.h"
 #include "level/UILevelMgr.h"
 #include "level/director/FightCamera.h"
 #include "level/drops/DropFlyHelp.h"
@@ -113,6 +114,7 @@ void LevelManger::InitPlayer() {
 void LevelManger::LoadTufka() {
     Node& hero = instantiate(requirePrefab(ResManager::LoadCharactorPfb("tufka")), &node());
     hero.setPosition(playerDefaultPos);
+    hero.add<PlayerShadowCtrl>();
     tkItem = hero.require<TufkaItem>();
     tkItem->lveAtkTotTm = timeToLeaveAttack;
     tkItem->SetConfigData(playerSprintTm, playerSprintDis);

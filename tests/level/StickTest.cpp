@@ -27,6 +27,16 @@ TEST_F(StickTest, ATapTakesTheHeroToTheNearestMonsterForABlowAndThenEnds) {
     EXPECT_FALSE(hero().isAtking);
 }
 
+TEST_F(StickTest, TheHeroStopsWhenTheLastMonsterFallsBeforeHeGetsThere) {
+    touch({0, 0}, 2);
+    frames(2);
+    ASSERT_TRUE(fight().IsHeroFinding());
+    kill(2);
+    play(0.5);
+    EXPECT_FALSE(stick().IsConClick);
+    EXPECT_EQ(hero().curAniState, LivingItem::kStand);
+}
+
 TEST_F(StickTest, AFlickRollsItsOwnWayEvenWithinOneFrame) {
     touch({-100, 0}, 0);
     EXPECT_TRUE(hero().IsSprinting());

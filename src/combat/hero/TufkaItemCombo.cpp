@@ -37,6 +37,8 @@ void TufkaItem::HeroAttackMonster() {
     if (isDead || fight.isGoNexting)
         return;
     ArmyItem* monster = fight.GetNearAmry();
+    if (!monster && std::exchange(isFindAm, false))
+        PlayStand(false, true);  // the last one fell while he was on his way to it
     if (!monster || isViewDash || isCriing())
         return;
 
