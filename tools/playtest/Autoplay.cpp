@@ -83,14 +83,12 @@ private:
                 return;
     }
 
-    // A step of the tutorial waits for a tap, a swipe or the ultimate.
+    // A step of the tutorial waits for a tap or a swipe.
     void followTutorial() {
         player.wait(kReadingSeconds);
         player.tap(kThumb);
         if (fight->isPaused)
             flick(kRight);
-        if (fight->isPaused && UILevelMgr::instance->IsFullEnergy())
-            tapIfVisible("FightPanel/skillBtn");
     }
 
     void flick(Vec3 direction) {
