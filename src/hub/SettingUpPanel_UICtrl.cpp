@@ -14,9 +14,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kLogSwitchTaps = 5;
-constexpr float kLogSwitchSeconds = 3;
-
 MyGameMgr& game() {
     return MyGameMgr::Instance();
 }
@@ -49,7 +46,6 @@ void SettingUpPanel_UICtrl::InitEvent() {
     onClick("UserAMBtn", [] { UnityCallJavaMgr::Instance().ShowUserAgrement(); });
     onClick("PrivacyAMBtn", [] { UnityCallJavaMgr::Instance().ShowPrivacyPolicy(); });
     onClick("AgeHint", [] { UnityCallJavaMgr::Instance().ShowAgeTip(); });
-    onClick("PlayID", [this] { OnDebugLogSwitch(); });
 }
 
 void SettingUpPanel_UICtrl::OnMusic() {
@@ -68,18 +64,4 @@ void SettingUpPanel_UICtrl::OnShake() {
 void SettingUpPanel_UICtrl::UpMusic_Shake(Node& btn, bool isSwitch) {
     btn.require<Image>().sprite = ResManager::LoadUISprite(isSwitch ? "UISettingUp/open" : "UISettingUp/close");
     btn.at<Text>("Text").setText(isSwitch ? "开" : "关");
-}
-
-void SettingUpPanel_UICtrl::OnDebugLogSwitch() {
-    if (++logSwitchClickCount == 1)
-        logSwitchCountdown = after(kLogSwitchSeconds, [this] { forgetTaps(); });
-    if (logSwitchClickCount < kLogSwitchTaps)
-        return;
-    game().debugLogSwitch = !game().debugLogSwitch;
-    forgetTaps();
-}
-
-void SettingUpPanel_UICtrl::forgetTaps() {
-    logSwitchClickCount = 0;
-    logSwitchCountdown.cancel();
 }
