@@ -15,6 +15,7 @@ void checkRewards(Report& report);
 void checkMonsters(Report& report);
 void checkLevels(Report& report);
 void checkMaps(Report& report);
+void checkAbilities(Report& report);
 
 struct Topic {
     const char* name;
@@ -24,7 +25,8 @@ struct Topic {
 inline constexpr Topic kTopics[] = {
     {"files", checkFiles},     {"templates", checkTemplates}, {"tables", checkTables},
     {"glyphs", checkGlyphs},   {"equipment", checkEquipment}, {"growth", checkGrowth},
-    {"rewards", checkRewards}, {"monsters", checkMonsters}, {"levels", checkLevels}, {"maps", checkMaps},
+    {"rewards", checkRewards}, {"monsters", checkMonsters},   {"levels", checkLevels},
+    {"maps", checkMaps},       {"abilities", checkAbilities},
 };
 
 }  // namespace checker

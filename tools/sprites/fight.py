@@ -73,7 +73,7 @@ def boss_warning():
 
 def title(words, cloth, metal, stars):
     crown = [shape(star(x, y, r, r * 0.52), stars, rim(INK, 7)) for x, y, r in ((268, 104, 62), (592, 104, 62), (430, 86, 80))]
-    return crown + ['<g transform="translate(0 130)">', *banner(860, cloth), *lettering(words, 430, 146, 140, metal), "</g>"]
+    return crown + ['<g transform="translate(0 130)">', *banner(860, cloth), *lettering(words, 430, 139, 122, metal), "</g>"]
 
 
 def documents():

@@ -12,7 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr const char* kViewport = "FinishBg/Scroll View/Viewport";
 constexpr int kTilesPerRow = 5, kRowsInView = 3;
 constexpr float kRowHeight = 225;
 

@@ -50,7 +50,7 @@ void FinishPanel_UICtrl::onStart() {
     after(kSecondsBeforeTitle, [this] { ShowPanel(); });
 
     node().at<Button>("DoubleBtn").clicked.connect(this, &FinishPanel_UICtrl::OnDouble);
-    for (const char* anywhere : {"CloseBtn", "FinishBg"})
+    for (const char* anywhere : {"CloseBtn", kViewport})
         node().at<Button>(anywhere).clicked.connect(this, &FinishPanel_UICtrl::OnReturnMain);
 }
 

@@ -16,6 +16,8 @@ public:
     bool iswin = true;  ///< Read on its first frame, so the opener may set it after showing the panel.
 
 private:
+    static constexpr const char* kViewport = "FinishBg/Scroll View/Viewport";
+
     struct Tile {
         engine::Ref<engine::Node> node;
         int count;

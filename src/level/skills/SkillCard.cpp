@@ -5,6 +5,18 @@
 
 using namespace engine;
 
+namespace {
+
+/// A card is so narrow that plain wrapping would cut most words in two.
+std::string oneClausePerLine(std::string text) {
+    constexpr std::string_view kComma = "，";
+    for (size_t at = text.find(kComma); at != std::string::npos; at = text.find(kComma, at))
+        text.replace(at, kComma.size(), "\n");
+    return text;
+}
+
+}  // namespace
+
 void fillSkillCard(Node& card, const CfgAbility& ability, SkillOffer::Recommendation mark) {
     using enum SkillOffer::Recommendation;
     const std::string stem = Element::of(ability.type).stem;
@@ -12,7 +24,7 @@ void fillSkillCard(Node& card, const CfgAbility& ability, SkillOffer::Recommenda
     showAtNativeSize(card.at<Image>("Element"), "UIRandomSkill/" + stem);
     ObjectExtension::loadImage(card.at<Image>("SkillIcon"), "Skill_SkillsIcon/" + ability.icon);
     card.at<Text>("SkillName").setText(ability.name);
-    card.at<Text>("SkillText").setText(ability.text);
+    card.at<Text>("SkillText").setText(oneClausePerLine(ability.text));
     card.at<Text>("LevelBg/Level").setText(std::to_string(Ability::levelOf(ability)));
 
     card.at("Mark").setActive(mark != None);
