@@ -9,7 +9,7 @@ import fight
 import plates
 from pen import svg
 
-MODULES = ["items", "gear", "faces", "skills", "symbols", "hub", "chapters"]
+MODULES = ["items", "gear", "faces", "skills", "symbols", "hub", "chapters", "daily"]
 IMAGES = Path(__file__).resolve().parents[2] / "content" / "UIImgs"
 NOTE = "Drawn by tools/sprites/{}.py: change it there."
 

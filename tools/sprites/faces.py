@@ -9,7 +9,11 @@ def eye(x, y, iris=INK):
             patch(oval(x - 1.6, y - 2.4, 2), WHITE)]
 
 
-def tufka_head():
+def shut_eye(x, y, iris=None):
+    return line(f"M{x - 6} {y} Q{x} {y + 7} {x + 6} {y}", INK, 3)
+
+
+def tufka_head(eye=eye):
     head = both("M50 19 C70 19 82 30 85 48 L91 57 86 59 88 65 C78 78 64 81 50 81")
     return [pair(solid("M56 23 Q68 7 80 4 Q88 18 82 42 Z", FUR),
                  patch("M67 22 Q72 15 77 12 Q81 21 79 31 Z", "#FFD9C0")),

@@ -12,14 +12,18 @@ public:
     static inline engine::Ref<MainPanel_UICtrl> instance;
     /// The save key of `beginTime`.
     static constexpr const char* beginTimestr = "beginkey";
+    /// Idle rewards pile up in units of this length.
+    static constexpr int kIdleUnitSeconds = 10 * 60;
 
     void UpdatePanelData() override;
     /// Shows the idle rewards' red point once they have piled up for ten minutes.
     void onRefreshOnHookNotice();
+    /// Begins a new idle period now, and saves it.
+    void restartIdleClock();
 
     /// The last start failed for want of energy.
     bool ispowerdefi = false;
-    /// Since when idle rewards have piled up. Whoever pays them out moves it, and saves it.
+    /// Since when idle rewards have piled up, on the device's clock.
     engine::DateTime beginTime;
 
 private:

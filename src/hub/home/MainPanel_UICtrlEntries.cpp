@@ -13,8 +13,6 @@ using namespace engine;
 
 namespace {
 
-constexpr double kIdleNoticeSeconds = 10 * 60;
-
 struct Entry {
     const char* button;
     const char* panel;
@@ -71,17 +69,23 @@ void MainPanel_UICtrl::onRefreshTaskNotice() {
 }
 
 void MainPanel_UICtrl::onRefreshSignNotice() {
-    node().at("Right/BtnSignIn/TaskRedpoint").setActive(GoodsCenterManager::Instance().sevenDaySignData.isCanSign());
+    node().at("Right/BtnSignIn/TaskRedpoint").setActive(GoodsCenterManager::Instance().sevenDaySignData.state() == SignInState::Open);
 }
 
 void MainPanel_UICtrl::InitOnHookTime() {
-    const std::int64_t serverTime = MyGameMgr::Instance().nowTimespan;
-    beginTime =
-        loadOrCreate(beginTimestr, serverTime ? MyGameMgr::TimestampToTime(serverTime) : WallClock::get().local());
+    beginTime = loadOrCreate(beginTimestr, WallClock::get().local());
+}
+
+void MainPanel_UICtrl::restartIdleClock() {
+    beginTime = WallClock::get().local();
+    SaveStore::get().save(beginTimestr, beginTime);
+    onRefreshOnHookNotice();
 }
 
 bool MainPanel_UICtrl::UpOnHookRedpoint() const {
-    return MyGameMgr::TimestampToTime(MyGameMgr::Instance().nowTimespan).secondsSince(beginTime) >= kIdleNoticeSeconds;
+    // West of the server's zone its time runs hours ahead of the device's, by which the rewards pile up.
+    const DateTime serverTime = MyGameMgr::TimestampToTime(MyGameMgr::Instance().nowTimespan);
+    return std::min(serverTime, WallClock::get().local()).secondsSince(beginTime) >= kIdleUnitSeconds;
 }
 
 void MainPanel_UICtrl::onRefreshOnHookNotice() {

@@ -116,6 +116,8 @@ public:
     /// False if it was claimed before.
     bool receiveTaskReward(int taskId);
     void receiveCommoActivities(CommonId chest);
+    bool hasClaimableQuest() const;
+    /// A quest or an activity chest.
     bool checkCanReceiveTaskReward() const;
     /// Claimable quests first, claimed ones last.
     std::vector<const CfgQuest*> getAllTaskByStatus() const;

@@ -127,11 +127,15 @@ void GoodsCenterManager::receiveCommoActivities(CommonId chest) {
     SaveData();
 }
 
+bool GoodsCenterManager::hasClaimableQuest() const {
+    return anyClaimable(taskData, taskData.taskActivities);
+}
+
 bool GoodsCenterManager::checkCanReceiveTaskReward() const {
     const auto isClaimable = [&](const ActivityChest& chest) {
         return taskData.statusOf(chest) == TaskStatus::Claimable;
     };
-    return std::ranges::any_of(kActivityChests, isClaimable) || anyClaimable(taskData, taskData.taskActivities);
+    return std::ranges::any_of(kActivityChests, isClaimable) || hasClaimableQuest();
 }
 
 std::vector<const CfgQuest*> GoodsCenterManager::getAllTaskByStatus() const {

@@ -73,6 +73,14 @@ bool SevenDaySignData::isCanSign() const {
     return today() > SignTime;
 }
 
+SignInState SevenDaySignData::state() const {
+    const std::int64_t serverTime = MyGameMgr::Instance().nowTimespan;
+    const int serverDay = serverTime != 0 ? MyGameMgr::TimestampToTime(serverTime).dateNumber() : today();
+    if (SignTime == serverDay || SignTime == today())
+        return SignInState::SignedToday;
+    return isCanSign() && serverDay > SignTime ? SignInState::Open : SignInState::ClockSetBack;
+}
+
 int today() {
     return WallClock::get().local().dateNumber();
 }

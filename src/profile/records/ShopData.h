@@ -51,9 +51,14 @@ struct PowreData {
     int recoveryPowerTime = 0;  ///< When the next point began to regenerate.
 };
 
+enum class SignInState { Open, SignedToday, ClockSetBack };
+
 struct SevenDaySignData {
     /// Whether the device's date is later than that of the last sign-in.
     bool isCanSign() const;
+    /// Open once both the device's date and the server's, as it was at start-up, are past the last sign-in. The two
+    /// differ for hours outside the server's zone. Until the server has answered, only the device's counts.
+    SignInState state() const;
     void describe(engine::Fields& fields) { fields("SignTime", SignTime)("SignDayCount", SignDayCount); }
 
     int SignTime = 0;  ///< yyyymmdd; 0 for never.

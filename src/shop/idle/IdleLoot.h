@@ -1,0 +1,15 @@
+#pragma once
+
+/// What has piled up while the player was away.
+struct IdleLoot {
+    /// What `units` idle periods yield in the player's chapter, with the talent's bonus. Each amount is rounded down.
+    static IdleLoot yieldOf(int units);
+
+    bool empty() const { return *this == IdleLoot(); }
+    IdleLoot& operator+=(const IdleLoot& more);
+    bool operator==(const IdleLoot&) const = default;
+
+    int coinnum = 0;
+    int scrollnum = 0;  ///< Of each of the six kinds.
+    int booknum = 0;
+};

@@ -1,0 +1,86 @@
+#include "shop/signin/SevenDaySignPanel_UICtrl.h"
+
+#include "config/ConfigError.h"
+#include "core/events/EventMgr.h"
+#include "core/log/Debugger.h"
+#include "profile/goods/GoodsCenterManager.h"
+#include "shop/signin/CommonSignDayItem.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kDaysPerWeek = 7;
+
+const SevenDaySignData& record() {
+    return GoodsCenterManager::Instance().sevenDaySignData;
+}
+
+/// The day of its week, from 1, on which the claim with this number falls.
+int weekdayOf(int claim) {
+    return (claim - 1) % kDaysPerWeek + 1;
+}
+
+void grant(const ItemData& reward) {
+    switch (reward.itemType) {
+        case ItemType::Equip: return ObjectExtension::addEquip(EquipData(reward.itemId));
+        case ItemType::Role: return ObjectExtension::addRole(RoleData(reward.itemId, reward.itemCount));
+        case ItemType::Item: return ObjectExtension::addItemResource(reward);
+        default: Debugger::Log("获取的物品类型未知 id={} itemType={}", reward.itemId, int(reward.itemType));
+    }
+}
+
+}  // namespace
+
+void SevenDaySignPanel_UICtrl::describe(Fields& fields) {
+    fields("days", days)("btnClose", btnClose)("getReward", getReward)("signText", signText);
+}
+
+void SevenDaySignPanel_UICtrl::onStart() {
+    btnClose->clicked.connect(this, &SevenDaySignPanel_UICtrl::CloseMyself);
+    getReward->clicked.connect(this, &SevenDaySignPanel_UICtrl::onGetReward);
+    EventMgr::AddListener(EventTypes::CheckIsOverDay, this, &SevenDaySignPanel_UICtrl::onReOverDayfresh);
+}
+
+void SevenDaySignPanel_UICtrl::UpdatePanelData() {
+    const SignInState state = record().state();
+    if (state == SignInState::ClockSetBack)
+        ObjectExtension::noticeClientBackTime();
+    ObjectExtension::setDisable(*getReward, state != SignInState::Open);
+    showInfo(state == SignInState::SignedToday);
+    signText->setText(fmt::format("<color=#8c3928>已经连续签到{}天</color>", record().SignDayCount));
+}
+
+void SevenDaySignPanel_UICtrl::showInfo(bool isSignToday) {
+    const int open = isSignToday ? 0 : 1;
+    const int todaysClaim = record().SignDayCount + open;
+    const int isFirstWeek = todaysClaim <= kDaysPerWeek;
+    rewardsInfo = CfgCheckIn::where([&](const CfgCheckIn& row) { return row.isfirstweek == isFirstWeek; });
+
+    for (int day = 1; CommonSignDayItem* cell : days->getAllBelow<CommonSignDayItem>()) {
+        cell->showItemInfo(getRewardByDay(day));
+        cell->setSignStatue(weekdayOf(todaysClaim) - open, day++);
+    }
+}
+
+ItemData SevenDaySignPanel_UICtrl::getRewardByDay(int day) const {
+    if (day < 1 || day > int(rewardsInfo.size())) {
+        Debugger::Log("签到奖励 传入的天数有问题:{}", day);
+        throw ConfigError(fmt::format("{}: a week has no row for day {}", CfgCheckIn::GetFilePath(), day));
+    }
+    const CfgCheckIn& row = *rewardsInfo[day - 1];
+    return ItemData(row.rewarditem, row.num, ItemType(parseNumber<int>(row.rewardtype).value_or(0)));
+}
+
+void SevenDaySignPanel_UICtrl::onGetReward() {
+    ObjectExtension::playButtonAudio();
+    if (record().state() != SignInState::Open)
+        return;
+    GoodsCenterManager::Instance().signSevenDay(today());
+    UpdatePanelData();
+
+    const ItemData reward = getRewardByDay(weekdayOf(record().SignDayCount));
+    grant(reward);
+    ObjectExtension::showGetItems({reward}, /*iscoinsound=*/true);
+    EventMgr::DispatchEvent(EventTypes::UpdateSignInfo);
+}
