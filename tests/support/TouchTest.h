@@ -3,10 +3,11 @@
 #include "engine/ui/Pointer.h"
 #include "support/EngineTest.h"
 
-/// A running engine, and a finger that goes through the same hit testing as a player's.
-class TouchTest : public EngineTest {
+/// Gives a fixture a finger that goes through the same hit testing as a player's.
+template <class Fixture>
+class WithFinger : public Fixture {
 protected:
-    using EngineTest::EngineTest;
+    using Fixture::Fixture;
 
     static engine::Pointer& pointer() { return engine::Pointer::get(); }
     static engine::Vec2 centerOf(const engine::Node& node) { return node.rect().worldBounds().center(); }
@@ -23,11 +24,13 @@ protected:
         pointer().press(from);
         for (int i = 1; i <= frameCount; ++i) {
             pointer().move(engine::blend(from, to, float(i) / float(frameCount)));
-            frames();
+            this->frames();
         }
     }
     void lift(engine::Vec2 point) {
         pointer().release(point);
-        frames();
+        this->frames();
     }
 };
+
+using TouchTest = WithFinger<EngineTest>;
