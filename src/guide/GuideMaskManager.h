@@ -25,7 +25,7 @@ public:
     /// Shows the next step: the one chained to the last, or else that of the current stage.
     void OnBtnEvent() override;
     /// Ends the shown step. In the first fight this also advances the stage and resumes the fight.
-    void OnBtnOut();
+    void OnBtnOut() override;
     void GuideCodeAdd() override;
     void AddAnalysis(int stage) override;
     /// `GuideCodeAdd`, then `AddAnalysis` of the new stage.

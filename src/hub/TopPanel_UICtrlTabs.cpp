@@ -7,6 +7,7 @@
 #include "guide/GuideMaskManager.h"
 #include "hub/TopPanel_UICtrl.h"
 #include "hub/equipment/EquipPanel_UICtrl.h"
+#include "hub/talents/TalentPanel_UICtrl.h"
 #include "profile/MyGameMgr.h"
 #include "profile/goods/GoodsCenterManager.h"
 
@@ -63,8 +64,11 @@ Node& TopPanel_UICtrl::buttonOf(HubTab tab) const {
 }
 
 void TopPanel_UICtrl::ChoosePanel(HubTab tab) {
-    if (Node* page = UIManager::canvas().find(pageOf(nowchoose)))
+    if (Node* page = UIManager::canvas().find(pageOf(nowchoose))) {
+        if (auto* talents = page->get<TalentPanel_UICtrl>())
+            talents->closeShow();
         page->hide();
+    }
     markTab(nowchoose, false);
     nowchoose = tab;
     markTab(tab, true);

@@ -33,10 +33,13 @@ protected:
     }
     Button& addButton(std::string_view name, int x) {
         const std::string json = fmt::format(
-            R"({{"name": "{}", "rect": {{"size": 200, "position": [{}, 0]}}, "Image": {{}}, "Button": {{}}}})", name, x);
+            R"({{"name": "{}", "rect": {{"size": 200, "position": [{}, 0]}}, "Image": {{}}, "Button": {{}}}})", name,
+            x);
         return make(json, scene().find("Canvas")).require<Button>();
     }
     void swipe(float length) {
+        pointer().press(kMiddle);
+        frames();
         drag(kMiddle, kMiddle + Vec2(length, 0));
         lift(kMiddle + Vec2(length, 0));
     }

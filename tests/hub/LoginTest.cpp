@@ -51,7 +51,8 @@ TEST_F(LoginTest, OnlyAnAnswerThatNamesAUserSucceedsAndItIsNeitherLoggedNorTheWa
         frames(3);
     };
 
-    for (const char* faulty : {"<html>secret", "[]", R"({"id": "7", "token": "secret"})", R"({"id": null, "created_at": ""})"}) {
+    for (const char* faulty :
+         {"<html>secret", "[]", R"({"id": "7", "token": "secret"})", R"({"id": null, "created_at": ""})"}) {
         answer(faulty);
         EXPECT_TRUE(loginButton()) << faulty;
     }

@@ -12,6 +12,7 @@ void checkGlyphs(Report& report);
 void checkEquipment(Report& report);
 void checkGrowth(Report& report);
 void checkRewards(Report& report);
+void checkTutorial(Report& report);
 void checkMonsters(Report& report);
 void checkLevels(Report& report);
 void checkMaps(Report& report);
@@ -26,7 +27,7 @@ inline constexpr Topic kTopics[] = {
     {"files", checkFiles},     {"templates", checkTemplates}, {"tables", checkTables},
     {"glyphs", checkGlyphs},   {"equipment", checkEquipment}, {"growth", checkGrowth},
     {"rewards", checkRewards}, {"monsters", checkMonsters},   {"levels", checkLevels},
-    {"maps", checkMaps},       {"abilities", checkAbilities},
+    {"maps", checkMaps},       {"abilities", checkAbilities}, {"tutorial", checkTutorial},
 };
 
 }  // namespace checker

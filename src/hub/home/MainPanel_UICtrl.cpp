@@ -16,6 +16,7 @@
 #include "hub/SafeArea.h"
 #include "hub/home/ChapterAward.h"
 #include "hub/home/ChapterStrip.h"
+#include "level/drops/LevelAwardDown.h"
 #include "profile/DataManage.h"
 #include "profile/ObjectExtension.h"
 #include "profile/goods/GoodsCenterManager.h"
@@ -47,6 +48,7 @@ void saveStage() {
 }
 
 void beginRun() {
+    LevelAwardDown::Instance().InitAward();
     ObjectExtension::addOrSubPower(-energyPerRun());
     GoodsCenterManager& goods = GoodsCenterManager::Instance();
     goods.addDayTask(TaskType::EnterFightChapter);

@@ -46,7 +46,8 @@ void checkTutorial(Report& report) {
     inspectAll(report, "Prefabs/UIPrefabs", [&](const Specimen& panel) { targets.merge(targetsIn(panel)); });
     for (const CfgZGuideMask& step : CfgZGuideMask::rows()) {
         checkStep(report, step);
-        report.require(step.islight == 0 || targets.contains(step.name), placeOf(step), "no panel has \"{}\"", step.name);
+        report.require(step.islight == 0 || targets.contains(step.name), placeOf(step), "no panel has \"{}\"",
+                       step.name);
     }
 }
 
