@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <thread>
 
 #include "engine/content/Fields.h"
 
@@ -107,13 +106,6 @@ int WallClock::zoneSeconds() const {
     std::tm local{};
     localtime_r(&now, &local);
     return int(local.tm_gmtoff);
-}
-
-void WallClock::sleep(int milliseconds) {
-    if (simulation)
-        advance(milliseconds / 1000.0);
-    else
-        std::this_thread::sleep_for(chrono::milliseconds(milliseconds));
 }
 
 void WallClock::simulate(DateTime local, int zoneSeconds) {

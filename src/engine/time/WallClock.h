@@ -50,9 +50,8 @@ public:
     DateTime local() const { return utc().plusSeconds(zoneSeconds()); }
     /// How far local time is ahead of UTC.
     int zoneSeconds() const;
-    void sleep(int milliseconds);
 
-    /// Leaves the device's clock for one that starts at `local` and moves only by `advance` and `sleep`.
+    /// Leaves the device's clock for one that starts at `local` and moves only by `advance`.
     void simulate(DateTime local, int zoneSeconds);
     /// Moves a simulated clock, also backward.
     void advance(double seconds);

@@ -70,7 +70,6 @@ std::vector<const CfgEquipments*> GoodsCenterManager::grenRandomEquipCfg(int equ
             if (EquipmentQuality(row->quality) >= EquipmentQuality::Legend)
                 owesGuarantee = false;
         }
-        letClockMoveOn();
     }
     return rows;
 }

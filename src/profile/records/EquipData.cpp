@@ -37,7 +37,6 @@ void EquipData::grenExtraAttr() {
     for (int i = 0; i < count; ++i) {
         const int group = groups[random.range(0, int(groups.size()))];
         const auto rows = CfgEquipmentAddition::where([&](const auto& addition) { return addition.group == group; });
-        letClockMoveOn();
         if (const CfgEquipmentAddition* addition = grenEquipmentAddition(rows))
             extraAttrIDs.push_back(addition->id);
     }
