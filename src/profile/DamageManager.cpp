@@ -89,7 +89,10 @@ int DamageManager::getFightPower() {
 }
 
 int DamageManager::getOneEquipADDFightPower(const EquipData& equipData) {
-    const EquipAttr attr = GoodsCenterManager::Instance().getOneEquiupFightPowerAttr(equipData);
+    return fightPowerOf(GoodsCenterManager::Instance().getOneEquiupFightPowerAttr(equipData));
+}
+
+int DamageManager::fightPowerOf(const EquipAttr& attr) {
     const float attack = Total(kRatingBase, 0, attr.baseAttack, 0, 0, attr.extraAttack, 0);
     const float life = Total(kRatingBase, 0, attr.baseLife, 0, 0, attr.extraLife, 0);
     return int(std::ceil(FightingCapacity(attack, life)));

@@ -5,6 +5,7 @@
 #include "core/UnitySingleton.h"
 #include "profile/records/ProfileRecords.h"
 
+struct EquipAttr;
 struct EquipData;
 
 /// The arithmetic of attributes, damage and fight power. A result out of range is logged and replaced by the nearest
@@ -31,6 +32,8 @@ public:
     static float CalTotalLife();
     static int getFightPower();
     static int getOneEquipADDFightPower(const EquipData& equipData);
+    /// The same rating, of attributes that are already added up.
+    static int fightPowerOf(const EquipAttr& attr);
 
     static std::optional<RoleAttr> GetRoleAttr();
     static TalentAttack_Life GetTalentAttackLife();

@@ -13,6 +13,7 @@ struct Overlay : Component, Tutorial {
     void GuideCodeAdd() override {}
     void AddAnalysis(int) override {}
     void OnBtnEvent() override {}
+    void OnBtnOut() override {}
 };
 
 namespace {

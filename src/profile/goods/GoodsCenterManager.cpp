@@ -46,11 +46,27 @@ void GoodsCenterManager::load() {
 }
 
 void GoodsCenterManager::SaveData() {
+    if (savesLater)
+        return;
     if (unknownEquips.empty())
         return SaveStore::get().save<SavedGoods>(GoodsCacheKey, *this);
     SavedGoods everything = *this;
     everything.equips.insert(everything.equips.end(), unknownEquips.begin(), unknownEquips.end());
     SaveStore::get().save(GoodsCacheKey, everything);
+}
+
+void GoodsCenterManager::savedOnce(const std::function<void()>& operations) {
+    const auto finish = [this, wasNested = std::exchange(savesLater, true)] {
+        savesLater = wasNested;
+        SaveData();
+    };
+    try {
+        operations();
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
 }
 
 void GoodsCenterManager::AddOrUpdateItem(const ItemData& change) {

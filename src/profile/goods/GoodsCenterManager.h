@@ -20,6 +20,8 @@ public:
     void load();
     /// Call it after changing one of the public records.
     void SaveData();
+    /// Runs several operations and saves once, after them: writing out a full bag is the slow part of each.
+    void savedOnce(const std::function<void()>& operations);
 
     // Items. Gold and diamonds are not among them: `ObjectExtension` handles all kinds alike.
 
@@ -137,6 +139,11 @@ public:
     using SavedGoods::taskData;
 
 private:
+    /// What each worn piece gives, in bag order.
+    using WornAttrs = std::vector<std::pair<EquipPartType, EquipAttr>>;
+    WornAttrs wornAttrs() const;
+    EquipAttr attrWith(const EquipData& piece, const WornAttrs& worn) const;
+
     void setUnknownEquipsAside();
     /// Without saving; false if the piece is refused outright.
     bool applyEquip(const EquipData& piece);
@@ -145,4 +152,5 @@ private:
     /// Saved pieces whose rows no longer exist: kept in the file, and out of the game.
     std::vector<EquipData> unknownEquips;
     std::int64_t lastGuid = 0;
+    bool savesLater = false;
 };

@@ -5,8 +5,8 @@
 #include "core/Util.h"
 #include "core/events/EventMgr.h"
 #include "core/log/Debugger.h"
+#include "profile/DamageManager.h"
 #include "profile/goods/GoodsCenterManager.h"
-#include "profile/goods/TimeSeed.h"
 
 namespace {
 
@@ -38,8 +38,7 @@ bool isAmong(const std::vector<EquipmentQuality>& qualities, const EquipData& pi
 }  // namespace
 
 std::int64_t GoodsCenterManager::freshGuid() {
-    letClockMoveOn();
-    // After the clock was set back, the stamp may belong to a piece in the bag, or to one on its way there.
+    // The stamp may be taken: by a piece made just now, or by an older one if the clock was set back.
     lastGuid = std::max(lastGuid + 1, Util::GetTimeStamp(true));
     while (ExistsEquip(lastGuid) || std::ranges::any_of(unknownEquips, hasGuid(lastGuid)))
         ++lastGuid;
@@ -122,8 +121,9 @@ std::optional<EquipData> GoodsCenterManager::getPartBestEquip(EquipPartType part
     std::vector<EquipData> pieces = GetEquipsByPart(part);
     if (pieces.empty())
         return std::nullopt;
+    const WornAttrs worn = wornAttrs();
     for (EquipData& piece : pieces)
-        piece.calculationFightPower();
+        piece.fightPower = DamageManager::fightPowerOf(attrWith(piece, worn));
     return *std::ranges::min_element(pieces, EquipDataCompare());
 }
 

@@ -106,14 +106,26 @@ EquipAttr GoodsCenterManager::getWearEquiupFightPowerAttr() const {
 }
 
 EquipAttr GoodsCenterManager::getOneEquiupFightPowerAttr(const EquipData& piece) const {
+    return attrWith(piece, wornAttrs());
+}
+
+GoodsCenterManager::WornAttrs GoodsCenterManager::wornAttrs() const {
+    WornAttrs attrs;
+    for (const EquipData& worn : wornOf(equips))
+        attrs.emplace_back(worn.part(), getEquiupFightPowerAttr(worn, growthPerLevel()));
+    return attrs;
+}
+
+EquipAttr GoodsCenterManager::attrWith(const EquipData& piece, const WornAttrs& worn) const {
+    const EquipAttr own = getEquiupFightPowerAttr(piece, growthPerLevel());
     EquipAttr sum;
     bool replacesOne = false;
-    for (const EquipData& worn : wornOf(equips)) {
-        const bool replaced = worn.part() == piece.part();
-        sum += getEquiupFightPowerAttr(replaced ? piece : worn, growthPerLevel());
+    for (const auto& [part, attr] : worn) {
+        const bool replaced = part == piece.part();
+        sum += replaced ? own : attr;
         replacesOne |= replaced;
     }
-    return replacesOne ? sum : getEquiupFightPowerAttr(piece, growthPerLevel());
+    return replacesOne ? sum : own;
 }
 
 EquipAllAttr GoodsCenterManager::getWearEquipAllAttr() const {

@@ -173,8 +173,10 @@ void ShopMaterialItem::takeFreeOpening() {
 // Opening
 
 void ShopMaterialItem::open() {
-    (this->*rules().open)();
-    countOpening(rules().task);
+    goods().savedOnce([this] {
+        (this->*rules().open)();
+        countOpening(rules().task);
+    });
     if (itemType != Book)
         EventMgr::DispatchEvent(EventTypes::RefreshTopUIEquipRedpointNotice);
     showItemInfo(*shopChest);
@@ -182,7 +184,6 @@ void ShopMaterialItem::open() {
 
 void ShopMaterialItem::openEquipBox() {
     const int opened = ++goods().shopData.openEquipTotleCount;
-    goods().SaveData();
     const auto pieces = goods().grenRandomEquip(shopChest->equipment_dropId, kPiecesPerBox, opened, true);
     ObjectExtension::addEquips(pieces);
     UIManager::Show<ShopGetRewards_UICtrl>().showEquipInfo(pieces);
