@@ -22,6 +22,7 @@ constexpr Color kDimmed{0, 0, 0, 0.7f}, kClear{0, 0, 0, 0};
 constexpr Vec3 kUltimateHole{380, -310, 0}, kUltimateFinger{484, -414, 0};
 
 constexpr Vec3 kPointingDown{0, 0, 110};
+constexpr float kRightmostFinger = 430;  // keeps the hand on the screen
 
 /// The height at which a step's advice is clear of its target; nothing leaves it where it is.
 std::optional<float> adviceHeight(int stepId) {
@@ -82,9 +83,20 @@ void GuideMaskManager::Close() {
 void GuideMaskManager::NoviceGuide(const Node& target, const CfgZGuideMask& step) {
     node().show();
     color = step.ismask == 1 ? kDimmed : kClear;
+    _target = target;
+    shownStep = &step;
     Play(target);
     placeFinger(target, step);
     TextPos(step);
+}
+
+void GuideMaskManager::onLateFrame() {
+    // A target that was still popping in would leave a hole too small to tap, and the player stuck.
+    if (_target && _target->localScale() != _targetArea->localScale()) {
+        Play(*_target);
+        placeFinger(*_target, *shownStep);
+    }
+    RefreshView();
 }
 
 void GuideMaskManager::Play(const Node& target) {
@@ -100,7 +112,7 @@ void GuideMaskManager::placeFinger(const Node& target, const CfgZGuideMask& step
         finger->setActive(step.finger == 1);
 
     const auto place = [this](Vec2 at, Vec3 turn) {
-        finger->setLocalPosition({at, 0});
+        finger->setLocalPosition({std::min(at.x, kRightmostFinger), at.y, 0});
         finger->setLocalEuler(turn);
     };
     if (step.fingerpos == "RD")

@@ -44,7 +44,7 @@ public:
     bool acceptsTouch(engine::Vec2 screenPoint) const override;
 
 private:
-    void onLateFrame() override { RefreshView(); }
+    void onLateFrame() override;
 
     void NoviceGuide(const engine::Node& target, const CfgZGuideMask& step);
     void Play(const engine::Node& target);
@@ -65,6 +65,8 @@ private:
     engine::Ref<engine::Node> finger;
     engine::Ref<engine::Animator> FingerAmt;
 
+    engine::Ref<const engine::Node> _target;
+    const CfgZGuideMask* shownStep = nullptr;
     const CfgZGuideMask* guideMask = nullptr;  ///< The step chained to the last one shown.
     float fingerspeed = 1;                     ///< Seconds for each stroke of the swiping finger.
     engine::Tween swiping;

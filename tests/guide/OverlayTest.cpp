@@ -54,7 +54,11 @@ TEST_F(OverlayTest, OnlyTheHoleTakesATapAndTheStepEndsBeforeTheControlHearsIt) {
     std::vector<bool> shownAtClick;
     addButton("BtnStartGame", 0).clicked.connect(*fight, [&] { shownAtClick.push_back(guide().isShown()); });
     addButton("Neighbour", 200).clicked.connect(*fight, [] { ADD_FAILURE() << "a tap got through the frame"; });
+    Node& target = *scene().find("BtnStartGame");
+    target.setLocalScale(0);
+    target.scaleTo(1, 0.2f);  // the hole has to grow with it
     guide().OnBtnEvent();
+    play(0.3);
 
     tap(kMiddle + Vec2(101, 0));
     EXPECT_TRUE(guide().isShown());
