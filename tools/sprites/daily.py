@@ -36,7 +36,7 @@ def camp():
              patch("M0 64 L0 56 Q14 42 30 54 Q46 42 62 53 Q82 40 100 55 L100 64 Z", "#34498A"),
              patch("M0 62 Q50 52 100 62 L100 76.5 Q100 78.9 97.6 78.9 L2.4 78.9 Q0 78.9 0 76.5 Z", "#4E9A6A"),
              patch(oval(52, 68, 40, 7), "#6AB872"), stand(peach_tree(), 18, 63, 0.38),
-             stand(bamboo("#5FB04A"), 93, 63, 0.22, 3, 12), glow(30, 49, 8, GOLD, 0.6), put(lantern(), 30, 48.5, 0.1),
+             stand(bamboo("#5FB04A"), 93, 63, 0.22, 3, 12), glow(8, 51, 7, GOLD, 0.6), put(lantern(), 8, 50.5, 0.1),
              put(gold_pile(), 79, 61, 0.24), patch(oval(49, 69, 21, 3), INK, 0.2), put(sleeper(), 49, 54, 0.4),
              put(book(), 20, 68, 0.11, -14), put(coin(), 28, 72, 0.05), put(coin(), 72, 74, 0.05),
              tufts("#2F7448", (8, 70), (13, 76), (90, 76))]

@@ -1,10 +1,19 @@
 #include "profile/records/ItemData.h"
 
 #include "config/tables/CreatureTables.h"
+#include "config/tables/EquipmentTables.h"
 #include "config/tables/GeneralTables.h"
 
 const CfgItems* ItemData::CfgItems() const {
     return ::CfgItems::find(itemId);
+}
+
+std::optional<std::string> ItemData::properName() const {
+    switch (itemType) {
+        case ItemType::Equip: return CfgEquipments::byId(itemId).name;
+        case ItemType::Role: return CfgCharacters::byId(itemId).name;
+        default: return std::nullopt;
+    }
 }
 
 const CfgCharacters* RoleData::cfgCharacters() const {

@@ -41,6 +41,8 @@ struct ItemData {
 
     /// The row of this id, or null.
     const ::CfgItems* CfgItems() const;
+    /// Of a piece of equipment or a character, which cells show in place of a count.
+    std::optional<std::string> properName() const;
 
     void describe(engine::Fields& fields) { fields("itemId", itemId)("itemCount", itemCount)("itemType", itemType); }
 

@@ -1,22 +1,8 @@
 #include "shop/signin/CommonSignDayItem.h"
 
-#include "config/tables/CreatureTables.h"
 #include "profile/goods/GoodsCenterManager.h"
 
 using namespace engine;
-
-namespace {
-
-std::string captionOf(const ItemData& reward) {
-    switch (reward.itemType) {
-        case ItemType::Equip: return CfgEquipments::byId(reward.itemId).name;
-        case ItemType::Role: return CfgCharacters::byId(reward.itemId).name;
-        case ItemType::Item: return GoodsCenterManager::ItemConvert(reward.itemCount);
-        default: return "";
-    }
-}
-
-}  // namespace
 
 void CommonSignDayItem::describe(Fields& fields) {
     fields("itemBgOtherDay", itemBgOtherDay)("itemBgCurrentDay", itemBgCurrentDay);
@@ -24,7 +10,8 @@ void CommonSignDayItem::describe(Fields& fields) {
 }
 
 void CommonSignDayItem::showItemInfo(const ItemData& reward) {
-    number->setText(fmt::format("<color=#ffffff>{}</color>", captionOf(reward)));
+    const std::string caption = reward.properName().value_or(GoodsCenterManager::ItemConvert(reward.itemCount));
+    number->setText(fmt::format("<color=#ffffff>{}</color>", caption));
     signItem->showItemInfo(reward);
 }
 
