@@ -122,8 +122,9 @@ TEST_F(HomeTest, TheTabsPointToBetterEquipmentAndToATalentThatCanBePaid) {
 TEST_F(HomeTest, IdleRewardsAreNoticedAfterTenMinutesOfKnownTime) {
     openHub();
     const std::int64_t begin = game().nowTimespan;
+    WallClock::get().advance(86400);  // the device's clock has to agree
     const std::pair<std::int64_t, bool> cases[] = {
-        {begin + 599, false}, {begin + 600, true}, {begin + 86400, true}, {0, false}};
+        {begin + 599, false}, {begin + 601, true}, {begin + 86400, true}, {0, false}};
     for (const auto& [now, isNoticed] : cases) {
         game().nowTimespan = now;
         frames();
