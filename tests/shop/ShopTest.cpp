@@ -1,0 +1,184 @@
+#include "config/tables/GeneralTables.h"
+#include "core/Util.h"
+#include "core/ui/UIManager.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "host/ScriptedHost.h"
+#include "hub/HubComponents.h"
+#include "hub/TopPanel_UICtrl.h"
+#include "profile/ObjectExtension.h"
+#include "shop/FreeCurrency.h"
+#include "shop/ShopComponents.h"
+#include "support/GameTest.h"
+#include "support/TouchTest.h"
+
+using namespace engine;
+using namespace testing;
+
+namespace {
+
+class ShopTest : public WithFinger<GameTest> {
+protected:
+    void addComponents(ComponentTypes& types) override {
+        addHubComponents(types);
+        addShopComponents(types);
+    }
+
+    void openHub(std::string_view switches = kNoTutorial) {
+        startGame(switches);
+        enterScene("Main", R"({"MainMgr": {}})");
+        frames(2);
+    }
+    void openShop(std::string_view switches = kNoTutorial) {
+        openHub(switches);
+        TopPanel_UICtrl::instance->ChoosePanel(HubTab::Shop);
+        play(1);
+    }
+    void shipOffers(std::string_view row) {
+        content.write("GameConfig/CfgShopChest.csv",
+                      fmt::format("-\nid,chapter,coin_output,diamond_output,talent_output,scroll_output,"
+                                  "equipment_dropId\n-\n{}\n",
+                                  row));
+    }
+
+    static Node& at(std::string_view path) { return *engine::Ref(scene().find(path)); }
+    static bool isShown(std::string_view path) { return scene().find(path) != nullptr; }
+    static std::string textOf(std::string_view path) { return at(path).require<Text>().plainText(); }
+    static std::string spriteOf(std::string_view path) { return at(path).require<Image>().sprite->name(); }
+    static int timesDone(TaskType type) {
+        const TaskActivity* quest = goods().taskData.find(CfgQuest::find(&CfgQuest::type, int(type))->id);
+        return quest ? quest->times : 0;
+    }
+};
+
+TEST_F(ShopTest, CountdownsPadTheMinutesAlone) {
+    startGame();
+    const int base = CfgCommon::whole(CommonId::Look_AD_CD_ID);
+    for (const auto& [seconds, text] :
+         {std::pair{3599, "59:59s"}, {600, "10:0s"}, {125, "02:5s"}, {59, "00:59s"}, {0, ""}}) {
+        goods().shopData.goldLookTime = Util::GetTimeStampSec() + seconds - base;
+        EXPECT_EQ(kFreeGold.offer.countdownText(), text);
+    }
+}
+
+TEST_F(ShopTest, AWatchedVideoIsCountedAndReportedOnce) {
+    const ScriptedHost& host = ScriptedHost::connect();
+    openShop(kWithHost);
+    tap(at("GoldItem/GetBtn"));
+    play(1);
+
+    EXPECT_EQ(timesDone(TaskType::LookAD), 1);
+    EXPECT_EQ(timesDone(TaskType::OpenGoldBox), 1);
+    for (const char* value : {"CoinAdRequest", "CoinAdShow", "CoinTimes"})
+        EXPECT_THAT(host.calls("onEvent"), Contains(fmt::format(R"(onEvent("Buy", "{}"))", value)).Times(1));
+}
+
+TEST_F(ShopTest, AGrantAddsToTheBalanceOfThatMoment) {
+    openHub();
+    UIManager::ShowUI(UIPanelNames::MoneyPanel);
+    frames();
+    ObjectExtension::addItemResource(ItemId::Gold, 7);
+    tap(at("MoneyPanel/Content/FreeBtn"));
+    EXPECT_EQ(game().userItemInfo.usermoney, 7 + getShopChest(1)->coin_output);
+}
+
+TEST_F(ShopTest, TheFifthBoxKeepsTheBadgesPromiseAndLightsTheRedPoint) {
+    openShop();
+    ObjectExtension::addItemResource(ItemId::EquipBoxKey, 1);
+    goods().shopData.openEquipTotleCount = 4;
+    play(1);  // the key's button comes with the next tick
+    tap(at("EquipItem/Pay/KeyBtn"));
+
+    EXPECT_THAT(goods().GetAllEquips(), Contains(Property(&EquipData::quality, Ge(EquipmentQuality::Legend))));
+    EXPECT_TRUE(at("RedPoints").child(int(HubTab::Equip) - 1).active());
+    play(1.55);
+    EXPECT_FALSE(isShown("Rewards/BackBtn"));
+    play(0.15);
+    EXPECT_TRUE(isShown("Rewards/BackBtn"));
+}
+
+TEST_F(ShopTest, PiecesRolledInOneInstantDiffer) {
+    startGame();
+    const int divine = CfgEquipments::find(&CfgEquipments::quality, int(EquipmentQuality::Divine))->id;
+    const EquipData first(divine), second(divine);
+    EXPECT_NE(first.guid, second.guid);
+    EXPECT_NE(first.extraAttrIDs, second.extraAttrIDs);
+}
+
+TEST_F(ShopTest, ABookBoxWithoutBooksTakesNeitherVideoNorKey) {
+    shipOffers("1,1,600,30,0,15,101");
+    openShop();
+    ObjectExtension::addItemResource(ItemId::BookBoxKey, 1);
+    for (const char* button : {"BookItem/Pay/FreeBtn", "BookItem/Pay/KeyBtn"}) {
+        UIManager::ShowUI(UIPanelNames::ShopPanel);
+        play(1);
+        tap(at(button));
+        EXPECT_FALSE(isShown("ShopGetRewards")) << button;
+        goods().shopData.bookLookCount = 1;
+    }
+}
+
+TEST_F(ShopTest, AChapterWithoutARowHasNoOffers) {
+    shipOffers("1,2,600,30,40,15,101");
+    openShop();
+    play(2);
+    EXPECT_FALSE(isShown("GoldItem"));
+    EXPECT_FALSE(isShown("EquipItem"));
+}
+
+TEST_F(ShopTest, TheEnergyPopupSaysWhyItOpenedAndWhyItRefuses) {
+    openHub();
+    game().userItemInfo.userpower = 0;
+    tap(at("BtnStartGame"));
+    EXPECT_EQ(spriteOf("PowerTitle"), "tlbz");
+    tap(at("PowerPanel/Content/FreeBtn"));
+    EXPECT_EQ(spriteOf("FreeBtn/Words"), "powermax");
+    play(4);
+    tap(at("PowerPanel/BtnClose"));
+    tap(at("PowerAdd"));
+    EXPECT_EQ(spriteOf("PowerTitle"), "hqtl");
+}
+
+TEST_F(ShopTest, FourReceivedItemsAtMostAreShownForASecond) {
+    openHub();
+    ObjectExtension::showGetItems(
+        {ItemData(ItemId::Gold, 250), EquipData(1), RoleData(2), ItemData(ItemId::TalentBook, 3), ItemData(2, 9)},
+        false);
+    EXPECT_EQ(textOf("ShowGetItem1/Count"), "250");
+    EXPECT_EQ(textOf("ShowGetItem2/Count"), CfgEquipments::byId(1).name);
+    EXPECT_EQ(textOf("ShowGetItem3/Count"), "灵猫阿玉");
+    EXPECT_EQ(textOf("ShowGetItem4/Count"), "3");
+    play(1.1);
+    EXPECT_FALSE(isShown("ShowGetItemsPanel"));
+
+    ObjectExtension::showGetItems({ItemData(ItemId::Gold)}, true);
+    EXPECT_FALSE(isShown("ShowGetItem2"));
+}
+
+TEST_F(ShopTest, TheScrollPromptCallsBackOnlyWhenItLeadsElsewhere) {
+    openHub();
+    int calls = 0;
+    const auto answerPrompt = [&](const char* button) {
+        ObjectExtension::noticeScrollNotEnugth(ItemId::HatScroll, [&] { ++calls; });
+        frames();
+        EXPECT_EQ(spriteOf("InsuIcon"), "scroll_hat");
+        tap(at(button));
+        EXPECT_FALSE(isShown("InsufficientPanel"));
+    };
+    answerPrompt("InsufficientPanel/BtnClose");
+    TopPanel_UICtrl::ShowInsuPanel(false, false, true);
+    EXPECT_EQ(spriteOf("InsuTitle"), "tfsbz");
+    tap(at("GoMainBg/GoBtn"));
+    EXPECT_EQ(calls, 0);
+
+    answerPrompt("ShopBuyBg/BuyBtn");
+    EXPECT_TRUE(isShown("ShopPanel"));
+    answerPrompt("GoMainBg/GoBtn");
+    EXPECT_TRUE(isShown("MainPanel"));
+    EXPECT_EQ(calls, 2);
+
+    TopPanel_UICtrl::ShowInsuPanel(true, true, false);
+    EXPECT_FALSE(isShown("InsufficientPanel"));
+}
+
+}  // namespace
