@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "level/Reports.h"
 #include "level/UILevelMgr.h"
+#include "level/skills/RandomSkillList.h"
 #include "level/skills/SkillCard.h"
 #include "profile/MyGameMgr.h"
 #include "profile/ObjectExtension.h"
@@ -29,6 +30,10 @@ void RandomSkillPanel_UICtrl::onStart() {
     screen(Screen::UpgradeOffer).at<Button>("UpBtn").clicked.connect(this, &Self::OnUp);
     screen(Screen::UpgradeOffer).at<Button>("AbandonBtn").clicked.connect(this, &Self::OnAbandon);
     screen(Screen::Combination).at<Button>("ActivateBtn").clicked.connect(this, &Self::OnHide);
+    if (istest) {
+        node().add<RandomSkillList>();
+        UpdatePanelData();
+    }
 }
 
 Node& RandomSkillPanel_UICtrl::screen(Screen which) const {
