@@ -24,12 +24,9 @@ TEST_F(DropTest, RollsByKindOfMonsterAndKeepsTheTotals) {
     const KillLoot elite = loot().EnemyDrop(1, 1);
     EXPECT_EQ(elite.coins, 7);
     EXPECT_EQ(elite.books, 4);
-    int scrolls = 0;
-    for (const auto& kind : loot().scrolllist.entries()) {
+    for (const auto& kind : loot().scrolllist.entries())
         EXPECT_THAT(ItemId::kScrolls, Contains(kind.itemId));
-        scrolls += kind.count;
-    }
-    EXPECT_EQ(scrolls, 3);
+    EXPECT_EQ(loot().scrolllist.total(), 3);
 
     for (int i = 0; i < 1000; ++i) {
         loot().EnemyDrop(1, 0);

@@ -47,6 +47,13 @@ void ScrollList::add(int itemId, int count) {
         kinds.push_back({itemId, item->icon, count});
 }
 
+int ScrollList::total() const {
+    int sum = 0;
+    for (const Entry& kind : kinds)
+        sum += kind.count;
+    return sum;
+}
+
 void LevelAwardDown::InitAward() {
     *this = {};
 }
@@ -90,7 +97,6 @@ int LevelAwardDown::MoneyDrop(const CfgLevelReward& row, int index) {
 ScrollList LevelAwardDown::ScrollDrop(const CfgLevelReward& row, int index) {
     ScrollList dropped;
     const int count = rolls(Drops::scroll, row, index) ? forKind(row.scroll_drop, index) : 0;
-    scrollcount += count;
     for (int i = 0; i < count; ++i) {
         const int itemId = randomRange(ItemId::WeaponScroll, ItemId::RingScroll + 1);
         dropped.add(itemId, 1);

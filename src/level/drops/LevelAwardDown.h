@@ -22,6 +22,7 @@ public:
     /// An id that CfgItems lacks is left out.
     void add(int itemId, int count);
     const std::vector<Entry>& entries() const { return kinds; }
+    int total() const;
 
 private:
     std::vector<Entry> kinds;
@@ -48,7 +49,7 @@ public:
 
     std::vector<const CfgEquipments*> equipDatas;  ///< In drop order.
     ScrollList scrolllist;
-    int moneycount = 0, scrollcount = 0, bookcount = 0;
+    int moneycount = 0, bookcount = 0;
 
 private:
     static constexpr int kNotRead = -1;

@@ -52,8 +52,10 @@ void FinishPanel_UICtrl::addTile(std::string name, const ItemData& reward) {
 void FinishPanel_UICtrl::InstEquipAward() {
     auto inTableOrder = equipData;
     std::ranges::sort(inTableOrder);
-    for (const CfgEquipments* piece : inTableOrder)
+    for (const CfgEquipments* piece : inTableOrder) {
+        Debugger::Log("equipData[i].id: {}", piece->id);
         addTile("awardequip", ItemData(piece->id, 1, ItemType::Equip));
+    }
 }
 
 void FinishPanel_UICtrl::InitResourceAward() {
@@ -66,8 +68,10 @@ void FinishPanel_UICtrl::InitResourceAward() {
     else
         Debugger::Log("天赋书奖励为0");
     Debugger::Log("scrolllist.Count: {}", scrolllist.entries().size());
-    for (const ScrollList::Entry& kind : scrolllist.entries())
+    for (const ScrollList::Entry& kind : scrolllist.entries()) {
+        Debugger::Log("key: {}value: {}", kind.icon, kind.count);
         addTile(kind.icon, ItemData(kind.itemId, kind.count));
+    }
 
     const int rows = std::max(1, (int(tiles.size()) + kTilesPerRow - 1) / kTilesPerRow);
     const float heightInView = kRowHeight * float(std::min(rows, kRowsInView));

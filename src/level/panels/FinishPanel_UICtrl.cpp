@@ -9,6 +9,7 @@
 #include "core/scenes/SceneLoadManager.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "level/LevelManger.h"
 #include "level/Reports.h"
 #include "profile/MyGameMgr.h"
@@ -19,7 +20,7 @@ using namespace engine;
 
 namespace {
 
-constexpr float kSecondsBeforeTitle = 1;
+constexpr float kSecondsBeforeTitle = 1, kCoverAlpha = 0.96f;
 constexpr int kTestPieces = 2, kLastTestPieceId = 60;
 
 /// The steps of a new player's first two chapters are reported: "GetReward01".
@@ -47,6 +48,8 @@ void FinishPanel_UICtrl::onStart() {
     DoubleAwardInfo();
     InstEquipAward();
     InitResourceAward();
+    // Slowly, so that the last drops are seen flying to the hero.
+    node().at<Image>("CloseBtn").fadeTo(kCoverAlpha, kSecondsBeforeTitle).ease(Ease::InQuad);
     after(kSecondsBeforeTitle, [this] { ShowPanel(); });
 
     node().at<Button>("DoubleBtn").clicked.connect(this, &FinishPanel_UICtrl::OnDouble);
@@ -69,9 +72,11 @@ void FinishPanel_UICtrl::gatherRewards() {
         winChapter(LevelManger::instance->curChapter);
     }
     Debugger::Log("equipid： {}", equipData.size());
+    Debugger::Log("moneyaward1: {}", moneyaward - loot.moneycount);
     Debugger::Log("LevelAwardDown.Instance.moneycount: {}", loot.moneycount);
     Debugger::Log("moneyaward2: {}", moneyaward);
     Debugger::Log("bookaward: {}", bookaward);
+    Debugger::Log("scrollaward: {}", scrolllist.total());
 }
 
 void FinishPanel_UICtrl::winChapter(int chapter) {
@@ -84,6 +89,7 @@ void FinishPanel_UICtrl::winChapter(int chapter) {
     if (const CfgLevelReward* base = CfgLevelReward::find(&CfgLevelReward::chapter_id, chapter)) {
         moneyaward += base->coin;
         bookaward += base->book;
+        Debugger::Log("bookaward/*/*/*/: {}", base->book);
         shareOut(base->scroll, scrolllist);
     }
 }
