@@ -68,6 +68,14 @@ ProfileRows readFile(const fs::path& file) {
     return rows;
 }
 
+ProfileRows readCopy(const fs::path& file) {
+    try {
+        return readFile(file);
+    } catch (const StorageError&) {
+        return {};
+    }
+}
+
 void writeTable(Database& database, const std::string& table, const Rows& rows) {
     database.run("CREATE TABLE IF NOT EXISTS " + table + "(key TEXT PRIMARY KEY, value TEXT)");
     for (const auto& [key, value] : rows)
@@ -100,7 +108,8 @@ void replaceFile(const fs::path& file, const ProfileRows& rows) {
 
 }  // namespace
 
-ProfileFolder::ProfileFolder(fs::path folder) : profile(folder / "profile.db"), lastGood(folder / "profile.good.db") {
+ProfileFolder::ProfileFolder(fs::path folder)
+    : profile(folder / "profile.db"), lastGood(folder / "profile.good.db"), earlier(folder / "profile.earlier.db") {
     std::error_code error;
     fs::create_directories(folder, error);
     check(error, folder);
@@ -125,11 +134,11 @@ ProfileRows ProfileFolder::read() const {
 }
 
 ProfileRows ProfileFolder::readLastGood() const {
-    try {
-        return readFile(lastGood);
-    } catch (const StorageError&) {
-        return {};
-    }
+    return readCopy(lastGood);
+}
+
+ProfileRows ProfileFolder::readEarlier() const {
+    return readCopy(earlier);
 }
 
 void ProfileFolder::update(const ProfileRows& changes) {
@@ -151,7 +160,8 @@ void ProfileFolder::replace(const ProfileRows& rows) {
     replaceFile(profile, rows);
 }
 
-void ProfileFolder::replaceLastGood(const ProfileRows& rows) {
+void ProfileFolder::replaceLastGood(const ProfileRows& rows, const ProfileRows& earlierRows) {
+    replaceFile(earlier, earlierRows);  // first, so that a kill in between drops no value
     replaceFile(lastGood, rows);
 }
 

@@ -32,12 +32,14 @@ public:
     ProfileRows read() const;
     /// Empty when there is no copy or it cannot be used.
     ProfileRows readLastGood() const;
+    /// What each value of the good copy was before it last changed; empty in the same cases.
+    ProfileRows readEarlier() const;
 
     /// Writes `changes` in one transaction.
     void update(const ProfileRows& changes);
     /// Replaces the profile as a whole.
     void replace(const ProfileRows& rows);
-    void replaceLastGood(const ProfileRows& rows);
+    void replaceLastGood(const ProfileRows& rows, const ProfileRows& earlierRows);
     /// Copies the profile, as it is, to a name that is still free.
     void setAside();
 
@@ -46,6 +48,7 @@ public:
 private:
     std::filesystem::path profile;
     std::filesystem::path lastGood;
+    std::filesystem::path earlier;
     int lock = -1;
     std::optional<Database> writer;
 };

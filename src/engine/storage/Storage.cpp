@@ -5,14 +5,37 @@
 #include "engine/storage/ProfileFolder.h"
 
 namespace engine {
+namespace {
+
+/// Notes in `earlier` each value of `good` that `next` is about to replace.
+void keepReplaced(const Rows& good, const Rows& next, Rows& earlier) {
+    for (const auto& [key, value] : good)
+        if (const auto successor = next.find(key); successor != next.end() && successor->second != value)
+            earlier[key] = value;
+}
+
+/// The copy that can stand in for a rejected value, or null. A good copy with the same fault gives way to the earlier.
+const std::string* standIn(const std::string& key, const std::string& rejected, Rows& good, Rows& earlier) {
+    for (auto copy = good.find(key); copy != good.end(); copy = good.insert(earlier.extract(key)).position) {
+        if (copy->second != rejected)
+            return &copy->second;
+        good.erase(copy);
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 /// The folder, and the work that is owed to it. Any of that can fail; it then stays owed.
 struct Storage::Disk {
-    explicit Disk(const std::string& path) : folder(path), lastGood(folder.readLastGood()) {}
+    explicit Disk(const std::string& path)
+        : folder(path), lastGood(folder.readLastGood()), earlier(folder.readEarlier()) {}
 
     ProfileFolder folder;
     /// The copy from before this start: whether this start is a good one shows only as values are loaded.
     ProfileRows lastGood;
+    /// A value that no start has loaded yet gets into the good copy unchecked. This has the one that it replaced.
+    ProfileRows earlier;
 
     bool mustSetAside = false;
     bool mustReplace = false;
@@ -62,8 +85,11 @@ void Storage::loadProfile() {
         return;
     }
     ProfileRows profile = disk->folder.read();
-    if (profile != disk->lastGood)
+    if (profile != disk->lastGood) {
+        keepReplaced(disk->lastGood.save, profile.save, disk->earlier.save);
+        keepReplaced(disk->lastGood.preferences, profile.preferences, disk->earlier.preferences);
         disk->nextGoodCopy = profile;
+    }
     saves.rows = std::move(profile.save);
     preferences.rows = std::move(profile.preferences);
 }
@@ -78,9 +104,9 @@ void Storage::restoreProfile(const std::string& fault) {
 void Storage::recover(ValueTable& table, const std::string& key, const std::string& fault) {
     const std::string rejected = std::move(table.rows.extract(key).mapped());
     if (disk) {
-        const Rows& good = &table == &saves ? disk->lastGood.save : disk->lastGood.preferences;
-        if (const auto copy = good.find(key); copy != good.end() && copy->second != rejected)
-            table.rows.insert(*copy);
+        const auto rows = &table == &saves ? &ProfileRows::save : &ProfileRows::preferences;
+        if (const std::string* copy = standIn(key, rejected, disk->lastGood.*rows, disk->earlier.*rows))
+            table.rows.emplace(key, *copy);
         disk->mustSetAside = disk->mustReplace = true;
         disk->nextGoodCopy = disk->lastGood;  // the one made at this start holds the fault
     }
@@ -117,7 +143,7 @@ void Storage::write() {
     preferences.changedKeys.clear();
 
     if (disk->nextGoodCopy)
-        disk->folder.replaceLastGood(*disk->nextGoodCopy);
+        disk->folder.replaceLastGood(*disk->nextGoodCopy, disk->earlier);
     disk->nextGoodCopy.reset();
 }
 

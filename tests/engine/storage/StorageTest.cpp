@@ -162,6 +162,21 @@ TEST_F(StorageTest, AValueOfTheWrongShapeIsSetAsideAndNeverBecomesTheGoodCopy) {
     EXPECT_EQ(notice(), std::nullopt);
 }
 
+TEST_F(StorageTest, AWrongShapeThatGoesUnseenForSeveralStartsIsStillRestored) {
+    playTwice();
+    edit(R"(UPDATE save SET value = '[{"guid":"x"}]' WHERE key = 'bag')");
+    for (int gold : {300, 400, 500}) {
+        start();
+        store().save("gold", gold);
+    }
+
+    EXPECT_EQ(store().load("bag", Bag{}).size(), 300u);
+    EXPECT_EQ(notice(), StorageNotice::Restored);
+    frames();
+    EXPECT_EQ(onDisk("gold"), "500");
+    EXPECT_TRUE(onDisk("bag", "profile.good.db") == onDisk("bag"));
+}
+
 TEST_F(StorageTest, OnAFullDiskAFrameIsWrittenWholeOrLater) {
     playTwice();
     start();
