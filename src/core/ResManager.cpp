@@ -6,6 +6,7 @@
 #include "engine/render/Texture.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/text/Font.h"
 
 using namespace engine;
 
@@ -17,6 +18,7 @@ constexpr std::string_view pathDropRoot = "Prefabs/DropItem/";
 constexpr std::string_view pathCharactorRoot = "Prefabs/Characters/";
 constexpr std::string_view pathUIPrefabs = "Prefabs/UIPrefabs/";
 constexpr std::string_view pathScenePrefabs = "Prefabs/Scenes/";
+constexpr std::string_view pathFontRoot = "Prefabs/Font/";
 constexpr std::string_view pathAudioRoot = "Audios/";
 constexpr std::string_view pathUIImgs = "UIImgs/";
 constexpr std::string_view pathMaterialRoot = "Material/";
@@ -63,6 +65,10 @@ const Template* ResManager::LoadScenePrefab(std::string_view name) {
 
 const Material* ResManager::LoadMaterial(std::string_view name) {
     return load<Material>(pathMaterialRoot, name);
+}
+
+const Font* ResManager::LoadFont(std::string_view name) {
+    return load<Font>(pathFontRoot, name);
 }
 
 const AudioClip* ResManager::LoadAudioClip(std::string_view name) {

@@ -4,6 +4,7 @@
 
 namespace engine {
 class AudioClip;
+class Font;
 class Material;
 class Sprite;
 class Template;
@@ -26,6 +27,7 @@ public:
     static const engine::Template* LoadMapPfb(std::string_view name, std::string_view extraPath = "");
     static const engine::Template* LoadScenePrefab(std::string_view name);
     static const engine::Material* LoadMaterial(std::string_view name);
+    static const engine::Font* LoadFont(std::string_view name);
     static const engine::AudioClip* LoadAudioClip(std::string_view name);
     static const TableText* LoadGameConfig(std::string_view name);
 

@@ -1,6 +1,9 @@
 #include "core/CoreTest.h"
 #include "core/NumToChinese.h"
+#include "core/ResManager.h"
 #include "core/Util.h"
+#include "engine/content/ContentError.h"
+#include "engine/ui/text/Font.h"
 
 using namespace engine;
 
@@ -24,6 +27,14 @@ TEST_F(Utilities, TimeStampsCountFromEightInTheMorningAndRoundHalvesToEven) {
     EXPECT_EQ(Util::GetTimeStamp(true), 2500 - 3'600'000);
     WallClock::get().advance(1);
     EXPECT_EQ(Util::GetTimeStampSec(), 4);
+}
+
+TEST_F(Utilities, AFontOfTheContentIsLoadedByNameAndABrokenOneIsNamed) {
+    write("Prefabs/Font/noise.ttf", "noise");
+    std::filesystem::copy_file(Font::file(Typeface::Title), *this / "Prefabs/Font/slanted.ttf");
+    EXPECT_GT(ResManager::LoadFont("slanted")->advance(U'狗'), 0);
+    EXPECT_THAT([] { ResManager::LoadFont("noise"); },
+                testing::ThrowsMessage<ContentError>(testing::HasSubstr("Prefabs/Font/noise.ttf")));
 }
 
 TEST_F(Utilities, GroundGeometryIgnoresHeight) {

@@ -11,6 +11,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "engine/content/ContentError.h"
+
 namespace engine {
 namespace {
 
@@ -65,10 +67,14 @@ GlyphPicture whitePicture(const FT_BitmapGlyphRec& glyph) {
 struct Font::Face {
     FT_Library library = nullptr;
     FT_Face handle = nullptr;
-    Design design;
+    Design design{nullptr, 0, 1};
     std::unordered_map<char32_t, float> advances;
 
     ~Face() { FT_Done_FreeType(library); }
+
+    bool open(const char* file) {
+        return FT_Init_FreeType(&library) == 0 && FT_New_Face(library, file, 0, &handle) == 0;
+    }
 
     float unitsPerEm() const { return handle->units_per_EM; }
 
@@ -102,9 +108,18 @@ const Font& Font::get(Typeface typeface) {
     return title;
 }
 
-Font::Font(Typeface typeface, const Font* fallback) : face(std::make_unique<Face>()), fallback(fallback) {
+std::unique_ptr<Font> Font::load(const ResourceFile& file) {
+    std::unique_ptr<Font> font(new Font(&get(Typeface::Body)));
+    if (!font->face->open(file.location.c_str()))
+        throw ContentError(file.name, "this is not a font");
+    return font;
+}
+
+Font::Font(const Font* fallback) : face(std::make_unique<Face>()), fallback(fallback) {}
+
+Font::Font(Typeface typeface, const Font* fallback) : Font(fallback) {
     face->design = kDesigns[int(typeface)];
-    if (FT_Init_FreeType(&face->library) != 0 || FT_New_Face(face->library, file(typeface), 0, &face->handle) != 0)
+    if (!face->open(file(typeface)))
         throw std::runtime_error(fmt::format("cannot open the font {}; ./play installs it", file(typeface)));
 }
 

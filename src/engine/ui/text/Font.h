@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/Math.h"
+#include "engine/content/Resources.h"
 #include "engine/render/Bitmap.h"
 
 namespace engine {
@@ -23,15 +24,18 @@ struct GlyphPicture {
     int top = 0;
 };
 
-/// The shapes of one typeface. What the title face lacks, the body face supplies.
-class Font {
+/// The shapes of one typeface. What any other face lacks, the body face supplies.
+class Font : public Resource {
 public:
+    static constexpr const char* kExtension = ".ttf";
     /// How far the baseline lies below the middle of a line, in ems.
     static constexpr float kBaselineDrop = 0.36f;
 
     /// Opens the font on first use; throws if its file is not installed.
     static const Font& get(Typeface typeface);
-    ~Font();
+    /// A font of the content, drawn as it comes.
+    static std::unique_ptr<Font> load(const ResourceFile& file);
+    ~Font() override;
 
     /// Where it is installed.
     static const char* file(Typeface typeface);
@@ -47,6 +51,7 @@ public:
 private:
     struct Face;
 
+    explicit Font(const Font* fallback);
     Font(Typeface typeface, const Font* fallback);
     Face& faceFor(char32_t character) const;
 
