@@ -15,6 +15,8 @@ public:
     /// 90 to 100 % of the attack, less the fraction `decrease`.
     static float NormalDamage(float attack, float decrease);
     static float CriticalStrikeDamage(float attack, float criticalStrike, float decrease);
+    /// No attack of the game is a spell.
+    static float SpellDamage() { return 0; }
 
     /// Total attack or life: the sum of the first three, raised by each of the four fractions.
     static float Total(float baseAttribute, float talentAdd, float baseEquipAdd, float playerUpgradeAdd, float skillAdd,

@@ -7,8 +7,10 @@
 namespace engine {
 class Button;
 class Image;
+class Node;
 class Text;
 }  // namespace engine
+class UIBaseCtrl;
 
 /// How panels grant, spend and show resources. Every change is saved, and announced to the top bar.
 namespace ObjectExtension {
@@ -68,6 +70,9 @@ void loadImageAtNativeSize(engine::Image& image, std::string_view name);
 void setDisable(engine::Button& button, bool isDisable);
 /// Sets the first text on or below the button.
 void setText(engine::Button& button, std::string text);
+
+/// The controller of a panel that has been shown on this canvas, or null.
+UIBaseCtrl* getPanelCtr(const engine::Node& canvas, std::string_view panelName);
 
 /// The common click, unless another sound is named.
 void playButtonAudio(std::string_view audioName = "");

@@ -91,6 +91,11 @@ void setText(Button& button, std::string text) {
         labels.front()->setText(std::move(text));
 }
 
+UIBaseCtrl* getPanelCtr(const Node& canvas, std::string_view panelName) {
+    const Node* panel = canvas.find(panelName);
+    return panel ? panel->get<UIBaseCtrl>() : nullptr;
+}
+
 void playButtonAudio(std::string_view audioName) {
     if (trimmed(audioName).empty())
         SoundManage::PlayButtonSound();

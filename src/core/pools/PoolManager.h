@@ -33,6 +33,7 @@ public:
     int Count() const { return static_cast<int>(poolList.size()); }
     /// In the order of registration.
     Pool& operator[](int index) const { return *poolList.at(index); }
+    Pool& operator[](const engine::Template& prefab) const { return *GetPool(&prefab); }
 
     void describe(engine::Fields& fields) override { fields("poolList", describedPools); }
 
