@@ -10,6 +10,9 @@
 
 namespace {
 
+/// In milliseconds, between two pieces made one after the other.
+constexpr int kLeastGuidGap = 3;
+
 template <class Test>
 std::vector<EquipData> allWhere(const std::vector<EquipData>& pieces, Test test) {
     std::vector<EquipData> passing;
@@ -39,7 +42,7 @@ bool isAmong(const std::vector<EquipmentQuality>& qualities, const EquipData& pi
 
 std::int64_t GoodsCenterManager::freshGuid() {
     // The stamp may be taken: by a piece made just now, or by an older one if the clock was set back.
-    lastGuid = std::max(lastGuid + 1, Util::GetTimeStamp(true));
+    lastGuid = std::max(lastGuid + kLeastGuidGap, Util::GetTimeStamp(true));
     while (ExistsEquip(lastGuid) || std::ranges::any_of(unknownEquips, hasGuid(lastGuid)))
         ++lastGuid;
     return lastGuid;
