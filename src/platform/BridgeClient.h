@@ -27,6 +27,8 @@ public:
 
     /// Seconds from its creation during which an account counts as new.
     static constexpr int newUserDefineTime = 86400;
+    /// The servers' zone, UTC+8; developer mode takes the device to be in it.
+    static constexpr int kServerZoneSeconds = 8 * 3600;
 
     // The bridge fills these in; the manager inherits them.
     std::optional<UserInfo> userInfo;

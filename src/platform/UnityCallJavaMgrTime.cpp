@@ -10,8 +10,6 @@ using namespace engine;
 
 namespace {
 
-/// The servers' zone, UTC+8; developer mode takes the device to be in it.
-constexpr std::int64_t kServerZoneSeconds = 8 * 3600;
 /// The end of the year 9999. Anything later is no date, and would overflow the calendar's arithmetic.
 constexpr std::int64_t kLastTimestamp = 253402300799;
 
@@ -51,7 +49,7 @@ void UnityCallJavaMgr::UpdateServerTime() {
     BridgeClient& client = BridgeClient::get();
     if (developerMode()) {
         Debugger::Log("MyGameMgr.Instance.nowTimespan: {}", client.nowTimespan);
-        takeTime(client, WallClock::get().local().seconds() - kServerZoneSeconds);
+        takeTime(client, WallClock::get().local().seconds() - BridgeClient::kServerZoneSeconds);
         return;
     }
     HttpGet(debugEnv ? httpUrl_updateServerTime_test : httpUrl_updateServerTime_formal,

@@ -23,8 +23,8 @@ struct VideoOffer {
 /// Shows a video and sees the offer through: analytics, the hints for failure, and at most one of its two outcomes. In
 /// developer mode the reward comes before this returns. Nothing is called once `panel` has been destroyed.
 ///
-///     offerVideo(*this, {.report = reportAs(AnalysisEventIdList::Revive, "Revive"), .onReward = [this] { revive();
-///     }});
+///     offerVideo(*this, {.report = reportAs(AnalysisEventIdList::Revive, "Revive"),
+///                        .onReward = [this] { revive(); }});
 void offerVideo(engine::Component& panel, VideoOffer offer);
 
 /// Reports under `eventId` the values `stem` + "AdRequest", `stem` + "AdShow" and, when granted, `stem` + `granted`.

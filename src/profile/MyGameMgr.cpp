@@ -1,7 +1,10 @@
 #include "profile/MyGameMgr.h"
 
 #include "config/tables/CreatureTables.h"
+#include "config/tables/GeneralTables.h"
 #include "config/tables/GrowthTables.h"
+#include "config/tables/LevelTables.h"
+#include "config/tables/RewardTables.h"
 #include "core/Tutorial.h"
 #include "core/audio/SoundManage.h"
 #include "core/log/Debugger.h"
@@ -47,9 +50,12 @@ void MyGameMgr::onCreate() {
     InitGameCfgs();
 }
 
+// The loader keeps what it has read, so the readers of these tables need no copies from here.
 void MyGameMgr::InitGameCfgs() {
-    cfgShopChests = GameCfgDataBase::GetConfigDatas<CfgShopChest>();
-    cfgTalentUpgrades = GameCfgDataBase::GetConfigDatas<CfgTalentUpgrade>();
+    CfgShopChest::rows();
+    CfgTalentUpgrade::rows();
+    CfgLevelReward::rows();
+    CfgItems::rows();
 }
 
 void MyGameMgr::onStart() {

@@ -13,8 +13,6 @@ class Text;
 namespace GameDevTools {
 class Pool;
 }
-struct CfgShopChest;
-struct CfgTalentUpgrade;
 
 /// What a rewarded video was offered for, as the analytics know it.
 enum class BuyType { Power, Money, Jewel, Scroll, Equip, Book };
@@ -109,8 +107,6 @@ public:
     int choosechapter = 0;  ///< The chapter of the next run.
     float abnormalHeight = 0;
     engine::Ref<engine::Node> guideMask;  ///< The tutorial's overlay, if the first scene has one.
-    std::vector<const CfgShopChest*> cfgShopChests;
-    std::vector<const CfgTalentUpgrade*> cfgTalentUpgrades;
 
 private:
     void onCreate() override;
@@ -120,7 +116,7 @@ private:
     bool initCheckOverDay() override;
     bool skipsVideos() const override { return isFly; }
 
-    void InitGameCfgs();
+    static void InitGameCfgs();
     void startTutorialOverlay();
     void watchForGuideSwipe();
 

@@ -10,7 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kServerZoneSeconds = 8 * 3600;
 constexpr int kSecondsPerDay = 24 * 3600;
 
 /// Whether `day` is later than the one saved under the key, whose place it then takes.

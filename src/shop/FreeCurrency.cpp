@@ -12,9 +12,8 @@ void FreeCurrency::grant(const CfgShopChest& row) const {
 
 const CfgShopChest* getShopChest(int chapter) {
     chapter = std::max(1, chapter);
-    for (const CfgShopChest* row : MyGameMgr::Instance().cfgShopChests)
-        if (row->chapter == chapter)
-            return row;
+    if (const CfgShopChest* row = CfgShopChest::find(&CfgShopChest::chapter, chapter))
+        return row;
     Debugger::Log("CfgShopChest 数据获取异常 chapterid={}", chapter);
     return nullptr;
 }
