@@ -35,6 +35,10 @@ Bitmap Bitmap::fromSvg(std::string_view svg, PixelSize size) {
     return bitmap;
 }
 
+bool Bitmap::isOpaque() const {
+    return std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == 255; });
+}
+
 void Bitmap::paste(const Bitmap& patch, int x, int y) {
     for (int row = std::max(y, 0); row < std::min(y + patch.height(), height()); ++row)
         for (int column = std::max(x, 0); column < std::min(x + patch.width(), width()); ++column)

@@ -37,6 +37,8 @@ public:
     Pixel& at(int x, int y) { return pixels[y * extent.width + x]; }
     const Pixel& at(int x, int y) const { return pixels[y * extent.width + x]; }
 
+    bool isOpaque() const;
+
     /// Copies `patch` in with its top left corner at (x, y). What falls outside is dropped.
     void paste(const Bitmap& patch, int x, int y);
     /// Throws std::runtime_error if the file cannot be written.

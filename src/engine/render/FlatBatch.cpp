@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 bool shareDrawCall(const Paint& a, const Paint& b) {
-    return a.texture == b.texture && a.material == b.material;
+    return a.texture == b.texture && a.material == b.material && a.verbatim == b.verbatim;
 }
 
 }  // namespace

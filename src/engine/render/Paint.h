@@ -32,6 +32,9 @@ struct Paint {
     Blend blend = Blend::Alpha;
     /// On the screen only: a material whose shader cuts a hole, with "_Center" measured from the screen's middle.
     const Material* material = nullptr;
+    /// On the screen only: the texture is opaque and has a texel for each pixel, so it is copied as it is, with no
+    /// tint, filter or blending. A software rasteriser does that several times as fast.
+    bool verbatim = false;
 };
 
 }  // namespace engine

@@ -30,12 +30,17 @@ void Texture::write(const Bitmap& patch, int x, int y) {
     staleEnd = std::max(staleEnd, end);
 }
 
-void Texture::bind(Wrap wrap) const {
+void Texture::bind(Wrap wrap, Filter filter) const {
     if (!handle)
         create();
     glBindTexture(GL_TEXTURE_2D, handle);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
         glTexParameteri(GL_TEXTURE_2D, axis, wrap == Wrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE);
+    const GLint enlarging = filter == Filter::Smooth ? GL_LINEAR : GL_NEAREST;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, enlarging);
+    // Blending between two levels would cost a software rasteriser a third more.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    mipmaps == Mipmaps::Yes ? GL_LINEAR_MIPMAP_NEAREST : enlarging);
     if (staleBegin < staleEnd && pixels.width() > 0) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleBegin, pixels.width(), staleEnd - staleBegin, GL_RGBA,
                         GL_UNSIGNED_BYTE, &pixels.at(0, staleBegin));
@@ -49,9 +54,6 @@ void Texture::create() const {
     glGenTextures(1, &handle);
     glBindTexture(GL_TEXTURE_2D, handle);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, pixels.width(), pixels.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    // Blending between two levels would cost a software rasteriser a third more.
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
-                    mipmaps == Mipmaps::Yes ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     staleBegin = 0;
     staleEnd = pixels.height();
 }

@@ -14,6 +14,7 @@ public:
     /// Mipmaps keep a picture smooth when it is drawn small; an atlas that keeps changing is better off without.
     enum class Mipmaps { No, Yes };
     enum class Wrap { Clamp, Repeat };
+    enum class Filter { Smooth, Nearest };
 
     static constexpr const char* kExtension = ".svg";
     static std::unique_ptr<Texture> load(const ResourceFile& file);
@@ -30,7 +31,7 @@ public:
     void write(const Bitmap& patch, int x, int y);
 
     /// For the renderer: brings the GPU's copy up to date and binds it to the active unit.
-    void bind(Wrap wrap = Wrap::Clamp) const;
+    void bind(Wrap wrap = Wrap::Clamp, Filter filter = Filter::Smooth) const;
 
 private:
     void create() const;

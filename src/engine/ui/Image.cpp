@@ -58,10 +58,18 @@ void Image::paint(Brush& brush) const {
     }
 
     const std::vector<Patch> pieces = filledPatches(area, picture);
+    const Paint paint{.texture = picture.texture,
+                      .material = material ? &*material : nullptr,
+                      .verbatim = picture.opaque && isPlainBackdrop(brush, area)};
     for (const Patch& piece : pieces)
-        brush.polygon({.texture = picture.texture, .material = material ? &*material : nullptr}, piece.corners());
+        brush.polygon(paint, piece.corners());
     if (const Shine* shine = node().get<Shine>(); shine && shine->active())
         shine->paintOver(brush, area, pieces, picture.texture);
+}
+
+bool Image::isPlainBackdrop(const Brush& brush, const Box2& area) const {
+    return Box2{brush.toScreen(area.min), brush.toScreen(area.max)} == Box2{Vec2(0), kScreenSize} &&
+           sprite->size() == kScreenSize && brush.tinted(color).vec() == Vec4(1) && !material;
 }
 
 Box2 Image::drawnArea() const {

@@ -38,6 +38,8 @@ public:
 
 private:
     Box2 drawnArea() const;
+    /// Whether its whole sprite, unchanged, covers exactly the screen, as the ground of a page does.
+    bool isPlainBackdrop(const Brush& brush, const Box2& area) const;
     Vec2 drawnScale(Vec2 areaSize) const;
     std::vector<Patch> patches(const Box2& area, const Picture& picture) const;
     std::vector<Patch> filledPatches(const Box2& area, const Picture& picture) const;

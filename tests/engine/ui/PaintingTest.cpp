@@ -83,6 +83,23 @@ TEST_F(PaintingTest, SlicedBordersKeepTheirWidthAtAnyResolution) {
     }
 }
 
+TEST_F(PaintingTest, AnOpaqueBackdropStandsUprightAndCanStillBeDimmedAndFaded) {
+    const auto sprite = Sprite::parse(R"(<svg width="1080" height="1920">
+        <rect width="1080" height="1920" fill="#f00"/><rect width="1080" height="960" fill="#00f"/></svg>)",
+                                      "a.svg");
+    Image& backdrop = show(R"({"rect": {"anchor": "stretch"}, "Image": {}})").require<Image>();
+    backdrop.sprite = sprite.get();
+    show(R"({"rect": {"size": 200}, "Image": {"color": "#00000080"}})");
+    shoot();
+    EXPECT_EQ(at(0, 400), kBlue);
+    EXPECT_EQ(at(0, -400), kRed);
+    EXPECT_NEAR(at(0, -50).r, 128, 2);
+
+    backdrop.color.a = 0.5f;
+    shoot();
+    EXPECT_NEAR(at(0, -400).r, 128, 2);
+}
+
 TEST_F(PaintingTest, AFillGrowsFromTheLeftOrClockwiseFromTheTop) {
     Image& image = show(R"({"rect": {"size": 400}, "Image": {"fillAmount": 0.25}})").require<Image>();
     shoot();

@@ -107,11 +107,19 @@ void Device::draw(const FlatBatch& batch, const Mat4& toClip, const Vec3* eye) {
             if (eye)
                 program.set("eye", *eye);
         }
+        if (paint.verbatim)
+            glDisable(GL_BLEND);
         drawTriangles(first, count);
+        if (paint.verbatim)
+            glEnable(GL_BLEND);
     }
 }
 
 const Program& Device::useFlatShader(const Paint& paint, bool inWorld) {
+    if (paint.verbatim) {
+        paint.texture->bind(Texture::Wrap::Clamp, Texture::Filter::Nearest);
+        return shaders.use(Shaders::Kind::Flat, Shaders::Verbatim);
+    }
     const unsigned hole = holeFeature(paint.material);
     const Program& program = shaders.use(
         Shaders::Kind::Flat, (paint.texture ? Shaders::Textured : 0u) | (inWorld ? Shaders::InWorld : 0u) | hole);

@@ -7,7 +7,8 @@ namespace engine::gl {
 namespace {
 
 /// In the order of the bits of Shaders::Feature.
-constexpr std::array kFeatureNames = {"TEXTURED", "FLOOR", "LIGHTMAPPED", "IN_WORLD", "CIRCLE_HOLE", "RECT_HOLE"};
+constexpr std::array kFeatureNames = {"TEXTURED",    "FLOOR",     "LIGHTMAPPED", "IN_WORLD",
+                                      "CIRCLE_HOLE", "RECT_HOLE", "VERBATIM"};
 
 // The grade and the vignette are part of each world shader: a pass of their own would cost a tenth of the frame.
 constexpr auto kCommon = R"(
@@ -116,7 +117,11 @@ out vec4 result;
 uniform vec4 hole; // centre, half size
 
 void main() {
+#ifdef VERBATIM
+    result = texture(mainTexture, uv);
+#else
     result = tint;
+#endif
 #ifdef TEXTURED
     result *= texture(mainTexture, uv, -0.25);
 #endif

@@ -18,6 +18,7 @@ public:
         InWorld = 1 << 3,
         CircleHole = 1 << 4,
         RectHole = 1 << 5,
+        Verbatim = 1 << 6,
     };
 
     /// Makes a variant the program in use.

@@ -60,7 +60,7 @@ Picture Atlas::add(const Bitmap& bitmap) {
     if (bitmap.width() == 0)
         return {};
     if (std::max(bitmap.width(), bitmap.height()) > pageSide() / 3)
-        return {&addTexture(bitmap), {0, 1}, {1, 0}, pixels};
+        return {&addTexture(bitmap), {0, 1}, {1, 0}, pixels, {}, bitmap.isOpaque()};
 
     const Bitmap padded = withGutter(bitmap);
     Shelf& shelf = shelfFor(padded.size());

@@ -17,7 +17,8 @@ struct Picture {
     Vec2 uvBottomLeft{0};
     Vec2 uvTopRight{0};
     Vec2 pixels{0};
-    Vec2 fromPen{0};  ///< For a glyph: from the pen to the bottom left corner, in pixels.
+    Vec2 fromPen{0};      ///< For a glyph: from the pen to the bottom left corner, in pixels.
+    bool opaque = false;  ///< Known only of pictures that are too large to share a texture.
 
     /// The texture coordinate at a share of the picture, counted from its bottom left.
     Vec2 uv(Vec2 share) const { return glm::mix(uvBottomLeft, uvTopRight, share); }
