@@ -75,10 +75,10 @@ def quality_tag(name, colour):
 
 
 def result_ground(colour, rays):
-    beams = [path(polygon([(440, 230), polar(440, 230, 230, turn - 6), polar(440, 230, 230, turn + 6)]), colour,
-                  opacity=0.55) for turn in range(-80, 81, 160 // (rays - 1))]
-    return sheet(880, 480, halo("light", 440, 200, 200, colour, colour + "A0", colour + "00"), *beams,
-                 rect(130, 150, 620, 232, 36, NIGHT, **outlined(6, colour)))
+    beams = [path(polygon([(440, 290), polar(440, 290, 280, turn - 4), polar(440, 290, 280, turn + 4)]), colour,
+                  opacity=0.55) for turn in range(-48, 49, 96 // (rays - 1))]
+    return sheet(880, 560, *beams, rect(110, 130, 660, 304, 36, NIGHT, **outlined(6, colour)),
+                 halo("light", 440, 240, 104, colour + "80", colour + "00"))
 
 
 def result_title(text, *colours):
@@ -181,7 +181,7 @@ def sheets():
         yield f"UIEquip/b{quality}", quality_banner(colour)
         yield f"UIEquip/t{quality}", quality_tag(name, colour)
     yield "UIEquip/qh", result_ground(GOLD, 5)
-    yield "UIEquip/dqh", result_ground("#FF7A3C", 9)
+    yield "UIEquip/dqh", result_ground("#FF7A3C", 7)
     yield "UIEquip/cg", result_title("强化成功", "#FFF6C2", "#FFD23F", "#FF9A1F")
     yield "UIEquip/dcg", result_title("强化大成功", "#FFFFFF", "#FFB13F", "#FF5A3C")
     yield "UIEquip/toast", toast()
