@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Seam.h"
+#include "engine/base/Math.h"
 
 /// What the folders below the tutorial need of its overlay. `Tutorial::current()` is null until `Init` has run.
 class Tutorial : public Seam<Tutorial> {
@@ -18,6 +19,7 @@ public:
 
     bool ispoint = false;    ///< the tutorial is waiting for a swipe
     bool isguide_2 = false;  ///< that swipe has been seen
+    engine::Vec2 swipe{0};  ///< and this was its way across the screen
 
 protected:
     ~Tutorial() = default;

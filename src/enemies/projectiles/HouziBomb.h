@@ -31,6 +31,7 @@ private:
     void onTriggerEnter(engine::Collider& other) override;
 
     void land();
+    engine::Routine burnFuse();
     void explode();
 
     engine::Ref<engine::Node> showItem, bombEff;
