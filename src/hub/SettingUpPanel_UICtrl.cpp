@@ -9,6 +9,7 @@
 #include "engine/ui/Text.h"
 #include "platform/UnityCallJavaMgr.h"
 #include "profile/MyGameMgr.h"
+#include "profile/ObjectExtension.h"
 
 using namespace engine;
 
@@ -34,6 +35,8 @@ void SettingUpPanel_UICtrl::Init() {
     Debugger::Log("shakeswitch： {}", game().ShakeSwitch);
     UpMusic_Shake(*musicbtn, game().MusicSwitch);
     UpMusic_Shake(*shakebtn, game().ShakeSwitch);
+    for (const char* hostPage : {"UserAMBtn", "PrivacyAMBtn", "AgeHint"})  // developer mode has no host to show them
+        ObjectExtension::setDisable(node().at("SetBg").at<Button>(hostPage), game().unityMode);
 }
 
 void SettingUpPanel_UICtrl::InitEvent() {

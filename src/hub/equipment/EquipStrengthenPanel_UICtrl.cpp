@@ -153,6 +153,7 @@ void EquipStrengthenPanel_UICtrl::showConsume() {
     const auto price = goods().strengthenPrice(equipPartType());
     items->setActive(price.has_value());
     ObjectExtension::setDisable(*strengthenBtn, !price);
+    ObjectExtension::setText(*strengthenBtn, price ? "强化" : "已满级");
     if (!price)
         return;
 

@@ -10,6 +10,7 @@
 #include "core/ui/UIManager.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
 #include "guide/GuideMaskManager.h"
 #include "hub/MainMgr.h"
@@ -26,6 +27,7 @@ using namespace engine;
 namespace {
 
 constexpr float kPromptDelay = 1.2f;
+constexpr float kIdleArrowAlpha = 0.3f;  // with no chapter on its side
 
 MyGameMgr& game() {
     return MyGameMgr::Instance();
@@ -78,6 +80,12 @@ void MainPanel_UICtrl::onStart() {
     promptForStart();
 }
 
+void MainPanel_UICtrl::onLateFrame() {
+    onRefreshOnHookNotice();
+    const Ref<GuideMaskManager>& guide = GuideMaskManager::instance;
+    node().at("AwardTitle").setActive(!guide || !guide->isShown());  // the tutorial's advice takes its place
+}
+
 void MainPanel_UICtrl::Init() {
     game().UpdateLevel();
     thischapter = game().presentchapter;
@@ -115,6 +123,8 @@ void MainPanel_UICtrl::UpdatechapInfo() {
     node().at<Text>("Chapter/ChapterText").setText(fmt::format("第{}章", chapter));
     node().at<Text>("Chapter/ChapterName").setText(firstLevel ? firstLevel->name : "敬请期待！");
     node().at<Text>("Chapter/Peogress").setText(progressOf(chapter));
+    node().at<GroupAlpha>("ToleftBtn").alpha = mainbg->hasPrevious() ? 1 : kIdleArrowAlpha;
+    node().at<GroupAlpha>("ToRightBtn").alpha = mainbg->hasNext() ? 1 : kIdleArrowAlpha;
 }
 
 std::string MainPanel_UICtrl::progressOf(int chapter) const {

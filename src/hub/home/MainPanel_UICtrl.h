@@ -30,7 +30,7 @@ private:
     void onCreate() override;
     void onEnable() override;
     void onStart() override;
-    void onFrame() override { onRefreshOnHookNotice(); }
+    void onLateFrame() override;
 
     void Init();
     void InitEvents();
