@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/Seam.h"
-#include "engine/base/Math.h"
 
 /// What the folders below the tutorial need of its overlay. `Tutorial::current()` is null until `Init` has run.
 class Tutorial : public Seam<Tutorial> {
@@ -19,7 +18,6 @@ public:
 
     bool ispoint = false;    ///< the tutorial is waiting for a swipe
     bool isguide_2 = false;  ///< that swipe has been seen
-    engine::Vec2 swipe{0};  ///< and this was its way across the screen
 
 protected:
     ~Tutorial() = default;

@@ -2,14 +2,11 @@
 
 #include "combat/buffs/BuffManage.h"
 #include "combat/hero/TufkaItem.h"
-#include "core/GameSwitches.h"
 #include "core/Util.h"
 #include "core/audio/AudioManager.h"
 #include "engine/physics/Collider.h"
 
 using namespace engine;
-
-constexpr int kDodgeLesson = 2;  // the tutorial's stage
 
 Vec3 heroPosition() {
     return Fight::get().player().position();
@@ -45,11 +42,8 @@ float missileSpeedBonus() {
 }
 
 void announceShot() {
+    constexpr int kDodgeLesson = 2;
     Fight::get().ShowNovGuide(kDodgeLesson);
-}
-
-bool isPausedForDodgeLesson() {
-    return Fight::get().isPaused && GameSwitches::get().guidecode == kDodgeLesson;
 }
 
 void playSound(std::string_view name) {

@@ -19,7 +19,6 @@ void strikeArea(LivingItem& attacker, engine::Vec3 centre, float radius, float d
 float missileSpeedBonus();
 /// Lets the tutorial teach the roll, if it is waiting for a shot to dodge.
 void announceShot();
-bool isPausedForDodgeLesson();
 
 /// Silent for an empty name.
 void playSound(std::string_view name);

@@ -1,7 +1,6 @@
 // Which step is shown, what ends it, and the stage that follows.
 
 #include "combat/Fight.h"
-#include "combat/hero/TufkaItem.h"
 #include "config/tables/GeneralTables.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Ui.h"
@@ -31,16 +30,6 @@ int& currentStage() {
 void setFightPaused(bool paused) {
     if (Fight* fight = Fight::find(); fight && fight->isPaused != paused)
         fight->SetGamePauseState(paused);
-}
-
-// The overlay kept the swipe from the stick, which would have turned him its way.
-void rollHero(Vec2 swipe) {
-    Fight* fight = Fight::find();
-    if (!fight)
-        return;
-    if (fight->tkItem)
-        fight->tkItem->MoveByStick(-Vec3(swipe.x, 0, swipe.y), /*isFastSlide=*/true);
-    fight->OnPlayerPrint();
 }
 
 }  // namespace
@@ -79,7 +68,8 @@ void GuideMaskManager::OnBtnOut() {
     ispoint = isguide_2 = false;
 
     if (isRollLesson) {
-        rollHero(swipe);
+        if (Fight* fight = Fight::find())
+            fight->OnPlayerPrint();
         GuideCodeAdd();
     }
     if (guideMask)

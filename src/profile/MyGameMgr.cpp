@@ -111,7 +111,6 @@ void MyGameMgr::watchForGuideSwipe() {
         tutorial->ispoint = false;
         Debugger::Log("vc2.magnitude: {}", length);
         tutorial->isguide_2 = true;
-        tutorial->swipe = pointer.position() - vc;
     }
 }
 

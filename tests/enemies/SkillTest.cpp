@@ -144,24 +144,6 @@ TEST_F(SkillTest, ABombIsNotThrownAgainWhileItsBlastIsLive) {
     EXPECT_EQ(lostHp(*hero), 0);
 }
 
-TEST_F(SkillTest, OnlyThePauseOfTheRollLessonHoldsABombsFuse) {
-    int explosions = 0;
-    const auto throwAndWait = [&](int stage) {
-        game().guidecode = stage;
-        HouziBombManage::Instance().ThrowBomb({hero->position(), {20, 0, 20}, 100, 1, [&] { ++explosions; }});
-        play(4);
-    };
-    arena->isPaused = true;
-    throwAndWait(100);
-    EXPECT_EQ(explosions, 1);
-    throwAndWait(2);
-    EXPECT_EQ(explosions, 1);
-
-    arena->isPaused = false;
-    play(4);
-    EXPECT_EQ(explosions, 2);
-}
-
 TEST_F(SkillTest, ANinthMonkeyWaitsForAPlace) {
     Monster& monkey = spawnModel("houzi_tushou", {5.8f, 0, 0});
     hero->ring.SetFirstAttackPos(hero->node());

@@ -44,13 +44,6 @@ void HouziBomb::land() {
     node().setRotation(kNoRotation);
     node().setLocalPosition(withY(node().localPosition(), LivingItem::curMapPosY));
     hint->showRound(bombColr->radius() * kScale);
-    start(burnFuse());
-}
-
-// The bomb that the tutorial warns of keeps its warning up, and spares the hero, for as long as the player reads.
-Routine HouziBomb::burnFuse() {
-    while (isPausedForDodgeLesson())
-        co_await nextFrame();
     sequence().then(hint->fillOver(skill().waiting_time)).call([this] { explode(); });
 }
 

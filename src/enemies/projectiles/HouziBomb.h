@@ -31,7 +31,6 @@ private:
     void onTriggerEnter(engine::Collider& other) override;
 
     void land();
-    engine::Routine burnFuse();
     void explode();
 
     engine::Ref<engine::Node> showItem, bombEff;
