@@ -8,11 +8,11 @@ using namespace engine;
 namespace {
 
 /// A card is so narrow that plain wrapping would cut most words in two.
-std::string oneClausePerLine(std::string_view text) {
-    std::vector<std::string_view> clauses;
-    for (const auto clause : std::views::split(text, std::string_view("，")))
-        clauses.emplace_back(clause.begin(), clause.end());
-    return fmt::format("{}", fmt::join(clauses, "\n"));
+std::string oneClausePerLine(std::string text) {
+    constexpr std::string_view kComma = "，";
+    for (size_t at = 0; (at = text.find(kComma, at)) != text.npos;)
+        text.replace(at, kComma.size(), 1, '\n');
+    return text;
 }
 
 }  // namespace
