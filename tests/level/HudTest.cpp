@@ -18,6 +18,13 @@ TEST_F(HudTest, TheComboEndsAfterTenSecondsWithoutAKillPausesAside) {
     EXPECT_EQ(textOf("DoubleHit/Text"), "0");
 }
 
+TEST_F(HudTest, ABossCountsFromHisAnnouncement) {
+    startFight({"1|4,0"});
+    kill();
+    ASSERT_EQ(monsterCount(), 0);
+    EXPECT_EQ(textOf("EnemyNum"), "1");
+}
+
 TEST_F(HudTest, ALabelThatIsCutShortLeavesAndNeverCallsBack) {
     startFight({"1,0"});
     std::string landed;

@@ -50,6 +50,7 @@ void Waves::announce(const CfgMonsterPool& wave) {
     const bool countsAtOnce = !isBossFlow;
     if (countsAtOnce)
         liveCount += wave.num_boss;
+    UpdateCurWaveCount();
 
     isAnnouncing = true;
     FightPanel_UICtrl::instance->FlyBossComeLabel([this, &wave, countsAtOnce] {
