@@ -11,10 +11,10 @@
 #include "core/ui/UIManager.h"
 #include "level/LevelManger.h"
 #include "level/MapMgr.h"
+#include "level/Reports.h"
 #include "level/UILevelMgr.h"
 #include "level/drops/DropFlyHelp.h"
 #include "level/hud/FightPanel_UICtrl.h"
-#include "platform/UnityCallJavaMgr.h"
 #include "profile/DataManage.h"
 #include "profile/goods/GoodsCenterManager.h"
 
@@ -129,7 +129,7 @@ void LevelManger::PlayJumpNextDeal() {
 }
 
 bool LevelManger::IsCurPlaneHasJump() const {
-    return curLevel > 1 && MapMgr::instance->GetTrigJumpTsf(curLevel - 1);
+    return curLevel > 1 && MapMgr::instance->GetCurPlaneJumpCt(curLevel - 1) > 0;
 }
 
 void LevelManger::OnExitFightScene() {
@@ -158,9 +158,8 @@ void LevelManger::placeDoorEff(int level) {
 void LevelManger::FirstIntoOrAccomplish(int chapter, int level, bool isInto) {
     using namespace AnalysisEventIdList;
     const std::string place = fmt::format("{:02}{:02}", chapter, level);
-    UnityCallJavaMgr& host = UnityCallJavaMgr::Instance();
-    host.AnalysisReportEvent(NewUserBehavior, (isInto ? "EnterLv" : "WinLv") + place);
-    host.AnalysisReportEvent(isInto ? EnterChapter : FinishChapter, (isInto ? "EnterC" : "FinC") + place);
+    report(NewUserBehavior, (isInto ? "EnterLv" : "WinLv") + place);
+    report(isInto ? EnterChapter : FinishChapter, (isInto ? "EnterC" : "FinC") + place);
 }
 
 float LevelManger::GetCurLvHeight(int level) const {

@@ -3,7 +3,6 @@
 #include "combat/hero/PathFollower.h"
 #include "combat/hero/TufkaItem.h"
 #include "config/ConfigError.h"
-#include "config/tables/LevelTables.h"
 #include "core/ResManager.h"
 #include "core/curves/UnitGenerateCurve.h"
 #include "core/log/Debugger.h"
@@ -44,6 +43,7 @@ void MapMgr::Init(int chapter, int level) {
         Debugger::LogWarning("LoadMapNodePfb mapnode name:{} is null", row ? row->map_node : "");
         return;
     }
+    curChapter = chapter;
     lookNumber = row->chapter_icon.substr(2);
     curMapNode = instantiate(*source, &node());
     curMapNode->name = row->map_node;
@@ -51,19 +51,34 @@ void MapMgr::Init(int chapter, int level) {
 
     for (int i = 1; i <= curMapNode->childCount(); ++i)
         if (Node* place = curMapNode->find(fmt::format("Lv{}", i)))
-            addPlace(*place, chapter);
+            addPlace(*place);
     PreLoadNextMap(level);
 }
 
-// A node without a row counts as a level, and has no scenery.
-void MapMgr::addPlace(Node& place, int chapter) {
+const CfgLevelInfo& MapMgr::rowOf(std::string_view nodeName) const {
     const CfgLevelInfo* row = CfgLevelInfo::findIf(
-        [&](const CfgLevelInfo& info) { return info.chapter_id == chapter && info.node_name == place.name; });
-    if (!row)
-        Debugger::Log("加载数据错误");
-    if (!row || row->scene_type == kLevelSceneType)
+        [&](const CfgLevelInfo& info) { return info.chapter_id == curChapter && info.node_name == nodeName; });
+    if (row)
+        return *row;
+    Debugger::Log("加载数据错误");
+    static const CfgLevelInfo bareLevel = [] {
+        CfgLevelInfo info;
+        info.id = 1;
+        info.scene_type = kLevelSceneType;
+        return info;
+    }();
+    return bareLevel;
+}
+
+int MapMgr::GetPreNodeActCount() const {
+    return int(std::ranges::count_if(CfgLevelInfo::rows(),
+                                     [this](const CfgLevelInfo& row) { return row.chapter_id < curChapter; }));
+}
+
+void MapMgr::addPlace(Node& place) {
+    if (GetMapTypeByNodeName(place.name) == kLevelSceneType)
         actLevIdxList.push_back(places.size());
-    places.push_back({place, row});
+    places.emplace_back(place);
     addMarker(place, "Trig_Skill", "NPC_cfd");
     addMarker(place, "Trig_Jump", "NPC_qtd");
 }
@@ -78,25 +93,30 @@ void MapMgr::PreLoadNextMap(int level) {
     if (level > std::ssize(actLevIdxList))
         return;
     for (; curMapNodeIdx <= placeOf(level); ++curMapNodeIdx)
-        loadScenery(places[curMapNodeIdx], level);
+        loadScenery(*places[curMapNodeIdx], level);
 }
 
-void MapMgr::loadScenery(const Place& place, int level) {
-    const Template* source = place.row ? ResManager::LoadMapPfb(place.row->prefabs, "YuZhiTi/") : nullptr;
+void MapMgr::loadScenery(Node& place, int level) {
+    const std::string& name = GetMapResNameByNodeName(place.name);
+    const Template* source = name.empty() ? nullptr : ResManager::LoadMapPfb(name, "YuZhiTi/");
     if (!source)
         return;
-    Node& piece = instantiate(*source, place.node.get());
-    piece.name = place.row->prefabs;
+    Node& piece = instantiate(*source, &place);
+    piece.name = name;
     piece.setLocalPosition(kZero);
     piece.setLocalRotation(kNoRotation);
     curChapterMapList.push_back({level, piece});
 }
 
 void MapMgr::CheckDespawnMap() {
-    const int outOfSight = Fight::get().curLevel - 2;
-    for (const Ref<Node>& piece : GetCurMapListMapObjs(outOfSight))
+    DespawnMap(GetCurMapListMapObjs(Fight::get().curLevel - 2));
+}
+
+void MapMgr::DespawnMap(const Nodes& pieces) {
+    for (const Ref<Node>& piece : pieces) {
+        std::erase_if(curChapterMapList, [&](const MapData& loaded) { return loaded.mapObj == piece; });
         piece->destroy();
-    std::erase_if(curChapterMapList, [=](const MapData& piece) { return piece.level == outOfSight; });
+    }
 }
 
 MapMgr::Nodes MapMgr::GetCurMapListMapObjs(int level) const {
@@ -137,8 +157,13 @@ Pose MapMgr::GetCurLevelExitPos(int level) const {
 
 Node* MapMgr::findOnWayOut(int level, std::string_view name) const {
     const size_t own = placeOf(level);
-    Node* found = places[own].node->find(name);
-    return found || own + 1 == places.size() ? found : places[own + 1].node->find(name);
+    Node* found = places[own]->find(name);
+    return found || own + 1 == places.size() ? found : places[own + 1]->find(name);
+}
+
+int MapMgr::GetCurPlaneJumpCt(int level) const {
+    const Node* jump = GetTrigJumpTsf(level);
+    return !jump ? 0 : jump->parent() == &levelNode(level) ? 1 : 2;
 }
 
 void MapMgr::StartCurve(TufkaItem& hero, int level) const {

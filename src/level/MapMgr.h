@@ -1,9 +1,9 @@
 #pragma once
 
+#include "config/tables/LevelTables.h"
 #include "engine/scene/Node.h"
 
 class TufkaItem;
-struct CfgLevelInfo;
 
 /// The chapter's map: a row of nodes "Lv1", "Lv2", ..., each a level or a link between two. Their triggers, walls and
 /// spawn points are there from the start; their scenery is loaded a level ahead and destroyed two behind.
@@ -20,12 +20,21 @@ public:
     /// Loads the chapter's map, with the scenery up to that level.
     void Init(int chapter, int level);
 
+    // The nodes' rows in CfgLevelInfo. A node without one counts as a level, and has no scenery.
+
+    int GetMapTypeByNodeName(std::string_view name) const { return rowOf(name).scene_type; }
+    int GetMapIndexByNodeName(std::string_view name) const { return rowOf(name).id; }
+    const std::string& GetMapResNameByNodeName(std::string_view name) const { return rowOf(name).prefabs; }
+    /// The nodes of all earlier chapters.
+    int GetPreNodeActCount() const;
+
     // Scenery
 
     /// Loads it up to that level's node, if there is such a level.
     void PreLoadNextMap(int level);
     /// Destroys that of the level before the previous one.
     void CheckDespawnMap();
+    void DespawnMap(const Nodes& pieces);
     /// What was loaded for that level: its own scenery, and that of the links before it.
     Nodes GetCurMapListMapObjs(int level) const;
     bool CurMapListContains(int level) const { return !GetCurMapListMapObjs(level).empty(); }
@@ -53,6 +62,8 @@ public:
     engine::Pose GetCurLevelExitPos(int level) const;
     /// Where the jump out of the level starts; null if the way on is a walk.
     engine::Node* GetTrigJumpTsf(int level) const { return findOnWayOut(level, "Trig_Jump"); }
+    /// Which node has that start: 1 the level's own, 2 the one after it, 0 neither.
+    int GetCurPlaneJumpCt(int level) const;
     /// Sends the hero along the jump out of the level.
     void StartCurve(TufkaItem& hero, int level) const;
 
@@ -63,26 +74,24 @@ public:
     engine::Node* GetPlaneHighPt(int level, int idx) const;
 
 private:
-    struct Place {
-        engine::Ref<engine::Node> node;
-        const CfgLevelInfo* row = nullptr;
-    };
     struct MapData {
         int level;
         engine::Ref<engine::Node> mapObj;
     };
 
     void onCreate() override { instance = this; }
-    void addPlace(engine::Node& place, int chapter);
-    void loadScenery(const Place& place, int level);
+    const CfgLevelInfo& rowOf(std::string_view nodeName) const;
+    void addPlace(engine::Node& place);
+    void loadScenery(engine::Node& place, int level);
     size_t placeOf(int level) const;
-    engine::Node& levelNode(int level) const { return *places[placeOf(level)].node; }
+    engine::Node& levelNode(int level) const { return *places[placeOf(level)]; }
     /// A child of the level's node, or else of the node after it.
     engine::Node* findOnWayOut(int level, std::string_view name) const;
 
     engine::Ref<engine::Node> curMapNode;
+    int curChapter = 1;
     std::string lookNumber;
-    std::vector<Place> places;
+    Nodes places;  ///< Levels and links, in order.
     std::vector<size_t> actLevIdxList;  ///< Each level's index in `places`.
     size_t curMapNodeIdx = 0;           ///< The first place whose scenery has not been loaded.
     std::vector<MapData> curChapterMapList;
