@@ -167,7 +167,7 @@ int LevelManger::GetLeftLevel() const {
 }
 
 float LevelManger::GetCommonCfgVal(CommonId id) {
-    return CfgCommon::byId(int(id)).value;
+    return CfgCommon::number(id);
 }
 
 float LevelManger::GetMonsPropAddVal(Prop type) const {
@@ -241,7 +241,7 @@ void LevelManger::OnSkillBtnClick() {
         return;
     if (Tutorial::current())
         Tutorial::current()->OnBtnOut();
-    if (!isGoNexting && !tkItem->isAtking && !tkItem->IsSprinting() && !tkItem->isDead)
+    if (!isGoNexting && !IsPlayerCriing() && !tkItem->isAtking && !tkItem->IsSprinting() && !tkItem->isDead)
         ultimate.unleash();
 }
 

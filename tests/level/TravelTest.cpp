@@ -78,6 +78,17 @@ TEST_F(TravelTest, TheWalkOutWaitsForTheRevive) {
     EXPECT_TRUE(arrivesIn(2));
 }
 
+TEST_F(TravelTest, AHeroWhoFallsOnTheWalkOutGoesOnOnceRevived) {
+    startFight({kOneMonkey, kOneMonkey});
+    kill();
+    ASSERT_TRUE(playUntil([] { return fight().isGoNexting; }));
+    killHero();
+    ASSERT_TRUE(playUntil([] { return isShown("ResurPanel"); }));
+    scene().find("ResurPanel")->hide();
+    hero().Revive();
+    EXPECT_TRUE(arrivesIn(2));
+}
+
 TEST_F(TravelTest, AWinJustAfterTheHeroFallsDropsTheReviveOffer) {
     startFight({kOneMonkey});
     killHero();

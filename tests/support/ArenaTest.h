@@ -12,6 +12,8 @@
 /// A fight with no level, map or HUD: it keeps the lists and bars, and counts what the creatures ask of it.
 class Arena : public Fight {
 public:
+    Arena() { planeWalkRatio = 1; }
+
     /// Brings a creature's bar to life.
     void giveBar(LivingItem& creature, bool isMons) {
         engine::Node& bar =

@@ -1,5 +1,7 @@
 #include "level/director/FightCamera.h"
 
+#include "combat/LivingItem.h"
+
 using namespace engine;
 
 void FightCamera::follow(Node& hero) {
@@ -14,7 +16,10 @@ void FightCamera::UpdateCameraPos() {
 }
 
 void FightCamera::CameraDoMove(float tm) {
-    node().moveTo(CalCmePosByPlayer(), tm).onComplete([this] { isCameraFollow = true; });
+    node().moveTo(CalCmePosByPlayer(), tm).onComplete([this] {
+        isCameraFollow = true;
+        player->require<LivingItem>().isUpdateHpPos = true;
+    });
 }
 
 void FightCamera::moveClose(float seconds) {
