@@ -52,6 +52,7 @@ void LevelManger::describe(Fields& fields) {
 
 void LevelManger::onCreate() {
     instance = this;
+    startstop = WallClock::get().local();
     node().add<RandomSkillList>();
     node().add<SkillHintManager>();
     InitSingleton();
@@ -207,7 +208,10 @@ void LevelManger::SelectBuffDeal() {
     UIManager::ShowUI(UIPanelNames::RandomSkillPanel);
 }
 
+// A blow that was under way can fell the hero during a pause, and the revive would end that pause behind its panel.
 void LevelManger::OfferRevive() {
+    for (const char* panel : {UIPanelNames::StopPanel, UIPanelNames::Stop_2Panel, UIPanelNames::SkillInfoPanel})
+        UIManager::HideUI(panel);
     SetGamePauseState(true);
     UIManager::Show<ResurPanel_UICtrl>().levelnum = GetLeftLevel();
 }

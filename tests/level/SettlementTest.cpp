@@ -83,4 +83,16 @@ TEST_F(ReviveTest, ANewPlayerGetsNoVideoAndTheOfferIsWithdrawnIfTheRunIsWonMeanw
     EXPECT_TRUE(FinishPanel_UICtrl::instance->iswin);
 }
 
+TEST_F(ReviveTest, TheFightDoesNotGoOnBehindThePausePanel) {
+    saves().save(KeyType::presentchapter, 1);
+    startFight({"1,0"});
+    tap("StopBtn");
+    tap("ReturnBtn");
+    killHero();
+    ASSERT_TRUE(playUntil([] { return isShown("ResurPanel"); }));
+    tap("FreeResurBtn");
+    EXPECT_FALSE(hero().isDead || fight().isPaused);
+    EXPECT_FALSE(isShown("StopPanel") || isShown("Stop_2Panel"));
+}
+
 }  // namespace

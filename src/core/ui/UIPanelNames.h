@@ -26,6 +26,7 @@ inline constexpr const char* ClickEffectPanel = "ClickEffectPanel";
 inline constexpr const char* FightPanel = "FightPanel";
 inline constexpr const char* ResurPanel = "ResurPanel";
 inline constexpr const char* FinishPanel = "FinishPanel";
+inline constexpr const char* SkillInfoPanel = "SkillInfoPanel";
 inline constexpr const char* StopPanel = "StopPanel";
 inline constexpr const char* Stop_2Panel = "Stop_2Panel";
 inline constexpr const char* RandomSkillPanel = "RandomSkillPanel";
