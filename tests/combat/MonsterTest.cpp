@@ -50,6 +50,15 @@ TEST_F(MonsterTest, ADeadMonsterLetsGoOfItsBarWhileItsNumbersFinish) {
     EXPECT_EQ(scene().find("flyItem(Clone)"), nullptr);
 }
 
+TEST_F(MonsterTest, TheCrowdIsPutBackAtArmsLengthUnlessItHasNoDirection) {
+    const float radius = AttackRing::radius();
+    const ArmyItem &close = dummy({0, 0, radius / 2}), &far = dummy({2 * radius, 0, 0}), &onHero = dummy(kZero);
+    arena->CorrectCloseMonsPos();
+    expectNear(close.position(), {0, 0, radius});
+    expectNear(far.position(), {2 * radius, 0, 0});
+    expectNear(onHero.position(), kZero);
+}
+
 TEST_F(MonsterTest, ReachComparesWholeUnitsAndSectorsScaleWithTheBody) {
     arena->isCrtCloPos = false;
     const float whole = std::trunc(CfgMonsters::byId(kMonkey).range);

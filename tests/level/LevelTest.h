@@ -47,9 +47,9 @@ protected:
     }
 
     /// Plays until the hero stands in the first level, facing its first wave.
-    void startFight(const std::vector<std::string>& levels) {
+    void startFight(const std::vector<std::string>& levels, std::string_view switches = kNoTutorial) {
         writeChapter(levels);
-        startGame();
+        startGame(switches);
         enterFight();
         ASSERT_TRUE(playUntil([] { return hasArrivedIn(1); }));
     }

@@ -1,3 +1,4 @@
+#include "host/ScriptedHost.h"
 #include "level/LevelTest.h"
 #include "level/MapMgr.h"
 #include "level/panels/FinishPanel_UICtrl.h"
@@ -89,13 +90,12 @@ TEST_F(TravelTest, AHeroWhoFallsOnTheWalkOutGoesOnOnceRevived) {
     EXPECT_TRUE(arrivesIn(2));
 }
 
-TEST_F(TravelTest, AWinJustAfterTheHeroFallsDropsTheReviveOffer) {
+TEST_F(TravelTest, AWinJustAfterTheHeroFallsDropsThePendingReviveOffer) {
     startFight({kOneMonkey});
     killHero();
-    ASSERT_TRUE(playUntil([] { return isShown("ResurPanel"); }));
+    play(2);
     kill();
-    play(10);
-    EXPECT_FALSE(isShown("ResurPanel"));
+    EXPECT_FALSE(playUntil([] { return isShown("ResurPanel"); }, 10));
     EXPECT_TRUE(FinishPanel_UICtrl::instance->iswin);
 }
 
@@ -107,6 +107,18 @@ TEST_F(TravelTest, AKillAfterTheDefeatWinsNothing) {
     play(10);
     EXPECT_FALSE(FinishPanel_UICtrl::instance->iswin);
     EXPECT_EQ(savedLevel(), 0);
+}
+
+TEST_F(TravelTest, ReportsEachLevelEnteredAndWon) {
+    const ScriptedHost& host = ScriptedHost::connect();
+    startFight({kOneMonkey, kOneMonkey}, kWithHost);
+    kill();
+    ASSERT_TRUE(arrivesIn(2));
+    std::vector<std::string> reports = host.calls("onEvent");
+    std::erase_if(reports, [](const std::string& call) { return call.find("Chapter") == call.npos; });
+    EXPECT_THAT(reports, testing::ElementsAre(R"(onEvent("EnterChapter", "EnterC0101"))",
+                                              R"(onEvent("FinishChapter", "FinC0101"))",
+                                              R"(onEvent("EnterChapter", "EnterC0102"))"));
 }
 
 TEST_F(TravelTest, TheEquipmentAllowanceIsBuiltOnceAndThenKept) {

@@ -1,4 +1,5 @@
 #include "level/LevelTest.h"
+#include "level/director/FightCamera.h"
 
 using namespace engine;
 
@@ -76,6 +77,20 @@ TEST_F(WavesTest, EscortsComeInTurnUntilTheBossTakesThemWithHim) {
     play(2 * interval);
     EXPECT_EQ(monsterCount(), 0);
     EXPECT_EQ(GameTime::get().scale(), 1);
+}
+
+TEST_F(WavesTest, TheCameraLeavesTheHeroForABossesDeathAndComesBack) {
+    startFight({"4|1,0"});
+    const FightCamera& camera = fight().camera();
+    const auto offHero = [&] { return camera.node().position() - camera.CalCmePosByPlayer(); };
+    frames(2);
+    kill();
+    play(0.6);
+    expectNear(offHero(), {0, -6, 20});
+    ASSERT_TRUE(playUntil([] { return !fight().isSlowCme; }));
+    hero().node().setPosition(hero().position() + Vec3(3, 0, 0));
+    frames(2);
+    expectNear(offHero(), kZero);
 }
 
 TEST_F(WavesTest, ABossesBodyComesBackAsAnOrdinaryMonster) {
