@@ -51,7 +51,7 @@ public:
     bool isStopAtk = false;     ///< The stick asks the hero to end his combo.
     int curLevel = 1;
     float playerCriTm = 5;               ///< Seconds that the ultimate lasts.
-    float planeWalkRatio = 0.1f;            ///< Factor on the hero's speed between levels.
+    float planeWalkRatio = 0.1f;         ///< Factor on the hero's speed between levels.
     engine::Ref<engine::Node> testBall;  ///< Marks the latest retreat point.
 
     // The level

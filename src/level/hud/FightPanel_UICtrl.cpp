@@ -50,7 +50,7 @@ void FightPanel_UICtrl::clearOfCutOut() {
 
 void FightPanel_UICtrl::handOverControls() {
     UILevelMgr& ui = *UILevelMgr::instance;
-    ui.fixedJoystick = fixedJoystick = node().at<DynamicJoystick>("DynamicJoystick");
+    ui.fixedJoystick = node().at<DynamicJoystick>("DynamicJoystick");
     LevelManger::instance->SetJoyStickConfig();
     ui.InitSkillBtn(node().at<Button>("skillBtn"));
     ui.blackBg = node().at<Image>("bkBg");

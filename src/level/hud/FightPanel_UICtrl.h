@@ -3,7 +3,6 @@
 #include "core/ui/UIBaseCtrl.h"
 #include "engine/time/WallClock.h"
 
-class DynamicJoystick;
 struct CfgEquipments;
 
 /// The fight's HUD: its counters, the labels that fly across, the pause button, and the home of the stick, the
@@ -13,10 +12,8 @@ class FightPanel_UICtrl : public UIBaseCtrl {
 public:
     static inline engine::Ref<FightPanel_UICtrl> instance;
 
-    int moneycount = 0;      ///< The coins shown.
-    int curMaxLevel = 1;     ///< Levels in the chapter.
-    bool begintime = false;  ///< The combo's clock runs; a pause stops it.
-    engine::Ref<DynamicJoystick> fixedJoystick;
+    int moneycount = 0;                     ///< The coins shown.
+    bool begintime = false;                 ///< The combo's clock runs; a pause stops it.
     engine::Ref<engine::Node> hpParentTsf;  ///< Covers the screen, beneath the rest of the HUD.
 
     // Counters
@@ -61,6 +58,7 @@ private:
     void FlyItemDeal(std::string_view labelName, engine::Callback callback);
     void flyWonLabel(std::string_view labelName, engine::Callback callback);
 
+    int curMaxLevel = 1;  ///< Levels in the chapter.
     int doublehitnum = 0;
     engine::DateTime firstdoublehit;    ///< The latest kill.
     int stoptime = 0;                   ///< Seconds of pause that the combo is spared.

@@ -34,10 +34,10 @@ void setHeight(Node& part, float height) {
 }  // namespace
 
 void FinishPanel_UICtrl::DoubleAwardInfo() {
-    node().at<Text>("DoubleBtn/SubPower/Text").setText(fmt::format("-{}", consume));
-    node()
-        .at<Text>("DoubleBtn/AwardTimes")
-        .setText(fmt::format("今日剩余{}/{}", MyGameMgr::Instance().awardtime, MyGameMgr::kDoublesPerDay));
+    const Node& button = node().at("DoubleBtn");
+    const int left = MyGameMgr::Instance().awardtime;
+    button.at<Text>("SubPower/Text").setText(fmt::format("-{}", consume));
+    button.at<Text>("AwardTimes").setText(fmt::format("今日剩余{}/{}", left, MyGameMgr::kDoublesPerDay));
 }
 
 void FinishPanel_UICtrl::addTile(std::string name, const ItemData& reward) {
@@ -72,7 +72,9 @@ void FinishPanel_UICtrl::InitResourceAward() {
         Debugger::Log("key: {}value: {}", kind.icon, kind.count);
         addTile(kind.icon, ItemData(kind.itemId, kind.count));
     }
+}
 
+void FinishPanel_UICtrl::fitBoardToTiles() {
     const int rows = std::max(1, (int(tiles.size()) + kTilesPerRow - 1) / kTilesPerRow);
     const float heightInView = kRowHeight * float(std::min(rows, kRowsInView));
     Node& viewport = node().at(kViewport);

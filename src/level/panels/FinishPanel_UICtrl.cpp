@@ -48,6 +48,7 @@ void FinishPanel_UICtrl::onStart() {
     DoubleAwardInfo();
     InstEquipAward();
     InitResourceAward();
+    fitBoardToTiles();
     // Slowly, so that the last drops are seen flying to the hero.
     node().at<Image>("CloseBtn").fadeTo(kCoverAlpha, kSecondsBeforeTitle).ease(Ease::InQuad);
     after(kSecondsBeforeTitle, [this] { ShowPanel(); });
@@ -130,7 +131,9 @@ void FinishPanel_UICtrl::GetAward(bool isdouble) {
     GoodsCenterManager& goods = GoodsCenterManager::Instance();
     if (bookaward != 0)
         goods.AddOrUpdateItem(ItemData(ItemId::TalentBook, times * bookaward));
-    for (const ScrollList::Entry& kind : scrolllist.entries()) {
+    auto inTableOrder = scrolllist.entries();
+    std::ranges::sort(inTableOrder, {}, &ScrollList::Entry::itemId);
+    for (const ScrollList::Entry& kind : inTableOrder) {
         Debugger::Log("item.id------------------: {}", kind.itemId);
         Debugger::Log("scrolllist[key] * data------------: {}", times * kind.count);
         goods.AddOrUpdateItem(ItemData(kind.itemId, times * kind.count));

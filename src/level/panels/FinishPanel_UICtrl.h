@@ -38,6 +38,7 @@ private:
     void DoubleAwardInfo();
     void InstEquipAward();
     void InitResourceAward();
+    void fitBoardToTiles();
     void addTile(std::string name, const ItemData& reward);
     void ShowPanel();
     engine::Routine ShowEquip();

@@ -32,9 +32,8 @@ void ResurPanel_UICtrl::UpdatePanelData() {
 
 void ResurPanel_UICtrl::onStart() {
     node().at("FreeResurBtn").setActive(MyGameMgr::Instance().presentchapter != 0);
-    node()
-        .at<Text>("FirstInterface/LevelsLeft")
-        .setText(levelnum > 0 ? fmt::format("再闯{}关就能通关了", levelnum + 1) : "这已经是最后一关了");
+    auto& levelsLeft = node().at<Text>("FirstInterface/LevelsLeft");
+    levelsLeft.setText(levelnum > 0 ? fmt::format("再闯{}关就能通关了", levelnum + 1) : "这已经是最后一关了");
     countdownnum = kOfferSeconds;
     firsttime = WallClock::get().local();
     node().at<Text>(kCountdown).setText(std::to_string(countdownnum));
