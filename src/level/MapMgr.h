@@ -91,7 +91,7 @@ private:
     engine::Ref<engine::Node> curMapNode;
     int curChapter = 1;
     std::string lookNumber;
-    Nodes places;  ///< Levels and links, in order.
+    Nodes places;                       ///< Levels and links, in order.
     std::vector<size_t> actLevIdxList;  ///< Each level's index in `places`.
     size_t curMapNodeIdx = 0;           ///< The first place whose scenery has not been loaded.
     std::vector<MapData> curChapterMapList;
