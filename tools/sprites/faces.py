@@ -56,21 +56,9 @@ def monkey():
             pair(line("M55 45 L70 39", INK, 3.5), patch(oval(53, 62, 1.4), INK)), line("M41 73 Q50 66 59 73", INK, 2.8)]
 
 
-def tiger():
-    return [pair(solid(oval(76, 24, 12), ORANGE), patch(oval(77, 23, 6), INK)),
-            solid(both("M50 17 C72 17 86 30 87 48 L94 60 87 62 90 72 Q72 89 50 89"), ORANGE),
-            patch(both("M50 54 C72 48 82 76 62 85 L50 87"), CREAM),
-            line("M42 25 L58 25 M43 32 L57 32 M50 24 L50 39", INK, 3),
-            pair(patch("M87 46 L74 52 88 54 Z M87 62 L76 63 86 69 Z", INK),
-                 solid("M57 48 L73 41 Q72 54 57 48 Z", "#FFF07A"), patch(oval(65, 47, 2.4), INK)),
-            solid("M36 70 Q50 64 64 70 Q62 83 50 83 Q38 83 36 70 Z", "#A52B36"),
-            pair(patch("M55 68 L62 70 58 78 Z", WHITE)), patch("M43 56 L57 56 50 64 Z", INK)]
-
-
 def sprites():
     for name, portrait in (("tufka", tufka()), ("cat", cat())):
         yield f"UICommon/head_{name}", 128, icon(portrait)
         yield f"UIRole/role{name}icon", 160, icon(portrait)
         yield f"UIRole/role{name}not", 160, recolour(icon(portrait), lambda colour: mix(grey(colour), NIGHT, 0.45))
     yield "UICommon/enemy", 96, icon(monkey())
-    yield "UICommon/boss", 96, icon(tiger())

@@ -99,11 +99,6 @@ def hoard(thing):
     return [put(fit(thing), 30, 45, 0.34, -18), put(fit(thing), 70, 45, 0.34, 22), put(fit(thing), 50, 37, 0.44)]
 
 
-def coin_hoard():
-    return [[put(coin(), x, y, 0.24) for x, y in ((38, 40), (62, 39), (24, 48), (76, 48))],
-            put(gem(DIAMOND), 50, 42, 0.32)]
-
-
 def sprites():
     yield "UICommon/gold", 128, icon(coin(), 86)
     yield "UICommon/diamond", 128, icon(gem(DIAMOND))
@@ -129,4 +124,3 @@ def sprites():
         yield f"UIShop/bxgc{number}", 360, sticker(chest(colour, metal, emblem), 2)
         yield f"UIShop/bxgo{number}", 360, sticker(open_chest(colour, metal, treasure), 2)
     yield "UIMain/award", 144, sticker(chest(WOOD, GOLD, paw(GOLD)))
-    yield "UIMain/award_open", 144, sticker(open_chest(WOOD, GOLD, coin_hoard()))

@@ -15,12 +15,6 @@ def tick():
     return [solid("M8 54 L24 38 40 56 76 14 94 30 40 88 Z", JADE), shine("M17 53 L24 46 M50 54 L76 24")]
 
 
-def chevron():
-    """Points right."""
-    return [solid("M22 16 Q30 2 42 10 L82 44 Q88 50 82 56 L42 90 Q30 98 22 84 L48 50 Z", GOLD),
-            shine("M33 16 L62 40", 4)]
-
-
 def plus():
     return [solid(both("M50 10 L58 10 Q63 10 63 15 L63 37 85 37 Q90 37 90 42 L90 58 "
                        "Q90 63 85 63 L63 63 63 85 Q63 90 58 90 L50 90"),
@@ -42,10 +36,6 @@ def clock():
     return [solid(box(40, 4, 20, 14, 4), RED), solid(oval(50, 55, 40), GOLD), solid(oval(50, 55, 30), CREAM),
             put(around(line("M50 25 L50 28", DARK_WOOD, 3), 4), y=55), line("M50 37 L50 55 63 63", INK, 5),
             patch(oval(50, 55, 4), RED)]
-
-
-def refresh():
-    return around([solid("M10 46 C14 8 60 0 78 24 L88 16 90 48 58 42 67 34 C54 20 30 26 26 46 Z", CREAM)], 2)
 
 
 def info():
@@ -116,10 +106,8 @@ TALENTS = {"attack": (put(blade(), turn=45), "#D8543A"), "life": (heart(), JADE)
            "startskill": ([put(book(RED), 52, 52), sparkle(14, 22, 12), sparkle(90, 66, 9)], "#3F5FB8")}
 
 SIGNS = {"stat_attack": put(blade(), turn=45), "stat_life": heart(), "stat_crit": critical(), "stat_power": power(),
-         "star": gold_star(), "star_empty": solid(star(50, 53, 46, 25), "#8A7A68"), "lock": lock(), "tick": tick(),
-         "arrow_left": flip(chevron()), "arrow_right": chevron(), "arrow_up": arrow(JADE),
-         "arrow_down": put(arrow(RED), turn=180), "pause": pause(), "plus": plus(), "video": video(), "clock": clock(),
-         "refresh": refresh(), "info": info(), "music": music(), "shake": shake(), "trophy": trophy(), "anvil": anvil()}
+         "star": gold_star(), "lock": lock(), "tick": tick(), "pause": pause(), "plus": plus(), "video": video(),
+         "clock": clock(), "info": info(), "music": music(), "shake": shake(), "trophy": trophy(), "anvil": anvil()}
 
 
 def sprites():
