@@ -242,6 +242,18 @@ TEST_F(BuffTest, ABlastHitsAllWhoStoodInItWhileItsKillsSpawnMore) {
     EXPECT_EQ(lostHp(*arena->armyItems.front()), 0);
 }
 
+TEST_F(BuffTest, AWaveFliesEvenFromAFullPoolAndHitsAllInItsWayWhileItsKillsSpawnMore) {
+    for (int i = 0; i < 100; ++i)
+        GroundEffManage::Instance().PlayGroundEff("shouji", kZero);
+    for (const float x : {-2.5f, 2.5f})
+        dummy({x, 0, 17}, 0.01f);
+    arena->onKill = [&] { dummy({6.0f * float(arena->kills), 0, -20}); };
+    for (int blow = 0; blow < 50; ++blow)  // one of them passes the chance, and the cooldown stops the rest
+        BuffManage::AddWave(hero->buffCdHelper, *hero, std::array{4}, kZero, kZero);
+    play(1);
+    EXPECT_EQ(arena->kills, 2);
+}
+
 TEST_F(BuffTest, ACooldownKeepsItsKeyForAStepAndARollGuardDoesNotCutTheRevivesShort) {
     BuffCdHelper& timers = hero->buffCdHelper;
     timers.AddBuffCd(7, 0.03f);

@@ -81,6 +81,15 @@ TEST_P(HeroTest, ARollPassesThroughMonstersAndLeavesThemAllSolid) {
     EXPECT_FALSE(hero->node().require<Collider>().isTrigger());
 }
 
+TEST_P(HeroTest, ATapOnTheWalkIntoALevelStartsNoCombo) {
+    ArmyItem& monster = dummy({0, 0, 6});
+    arena->isGoNexting = true;
+    attackFor(0.5);
+    play(2);
+    EXPECT_EQ(lostHp(monster), 0);
+    EXPECT_EQ(arena->resumes, 0) << "the end of a combo has sent him on to the exit";
+}
+
 TEST_P(HeroTest, ALevelThatEndsWhileHeRollsOutOfAComboStillSendsHimOn) {
     dummy({0, 0, 6});
     hero->HeroAttackMonster();

@@ -1,4 +1,5 @@
 #include "CombatTest.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -26,6 +27,7 @@ TEST_F(MonsterTest, OnlyAnOrdinaryMonsterFlinchesAndDamageIsTruncated) {
 TEST_F(MonsterTest, ABossDiesInSlowMotionAndComesBackAsAnOrdinaryMonster) {
     ArmyItem& monster = dummy({0, 0, 10}, 1, firstOfRank(ArmyItem::Rank::Boss));
     monster.isAtking = true;
+    monster.node().require<Collider>().setEnabled(false);  // as when the hero rolls through it
     monster.KillSelf();
     monster.KillSelf();
     EXPECT_EQ(arena->kills, 1);
@@ -35,6 +37,7 @@ TEST_F(MonsterTest, ABossDiesInSlowMotionAndComesBackAsAnOrdinaryMonster) {
 
     monster.node().show();
     EXPECT_FALSE(monster.isDead || monster.isBoss || monster.isAtking);
+    EXPECT_TRUE(monster.node().require<Collider>().enabled());
 }
 
 TEST_F(MonsterTest, ADeadMonsterLetsGoOfItsBarWhileItsNumbersFinish) {

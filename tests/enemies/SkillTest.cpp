@@ -133,6 +133,26 @@ TEST_F(SkillTest, ASkillEndsEvenWhenItsPoolIsEmpty) {
     }
 }
 
+TEST_F(SkillTest, ASpentBulletLeavesNoTimerOnTheEffectsNextUse) {
+    stage(spawnModel("lang_fuzi"), 1, 13);
+    play(4);
+    const Ref<Node> next = GroundEffManage::Instance().PlayWorldEff("FX_axe", kZero, kZero, 0);
+    play(12);
+    EXPECT_TRUE(next->active());
+}
+
+TEST_F(SkillTest, TheIceBonusSlowsArrowsAndBullets) {
+    Monster& archer = spawnModel("huli_gongjian");
+    for (const size_t skill : {0, 1}) {
+        const auto firstHit = [&](std::vector<int> combinations) {
+            arena->combinations = std::move(combinations);
+            stage(archer, skill, 18);
+            return hitsWithin(5).at(0);
+        };
+        EXPECT_GT(firstHit({1200}), firstHit({}) + 0.1f) << skill;
+    }
+}
+
 TEST_F(SkillTest, ABombIsNotThrownAgainWhileItsBlastIsLive) {
     const auto throwFromHero = [&](Callback onExplosion) {
         HouziBombManage::Instance().ThrowBomb({hero->position(), {20, 0, 20}, 100, 1, std::move(onExplosion)});

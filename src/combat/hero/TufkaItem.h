@@ -43,7 +43,6 @@ public:
     void MoveByStick(engine::Vec3 direction, bool isFastSlide);
     /// Walks straight on toward the node, until a trigger ends the walk.
     void MoveTowardTarget(const engine::Node& target, engine::Callback onArrival = {});
-    bool isWalkingToTarget() const { return isMvToTgt; }
     engine::Vec3 walkTarget() const { return mvtoEnd; }
     /// The next step of that walk.
     engine::Vec3 GetMvtoDir() const;
