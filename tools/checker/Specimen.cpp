@@ -40,6 +40,16 @@ std::string Specimen::placeOf(const Node& node) const {
     return fmt::format("{}{}: {}", source, Template::kExtension, node.path());
 }
 
+Json fieldsOf(Component& component) {
+    struct Writer : JsonWriter {
+        void reference(Object*&, Object* (*)(Node&)) override { null(); }
+    } writer;
+    writer.beginRecord();
+    component.describe(writer);
+    writer.endRecord();
+    return parseJson(writer.take(), component.node().path());
+}
+
 void inspectAll(Report& report, std::string_view folder, const std::function<void(const Specimen&)>& inspect) {
     for (const std::string& path : Resources::get().list(folder, Template::kExtension))
         report.attempt(path + Template::kExtension, [&] { inspect(Specimen(path)); });

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <nlohmann/json.hpp>
+
 #include "checker/Report.h"
+#include "engine/content/Json.h"
 #include "engine/scene/Node.h"
 
 namespace checker {
@@ -24,6 +27,9 @@ private:
     std::string source;
     engine::Ref<engine::Node> top;
 };
+
+/// A component's fields by the names that templates use, with null for each reference.
+engine::Json fieldsOf(engine::Component& component);
 
 /// Shows `inspect` each template or scene below a folder; one that cannot be built is a fault.
 void inspectAll(Report& report, std::string_view folder, const std::function<void(const Specimen&)>& inspect);

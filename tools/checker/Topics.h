@@ -8,6 +8,7 @@ namespace checker {
 void checkFiles(Report& report);
 void checkTemplates(Report& report);
 void checkTables(Report& report);
+void checkSettings(Report& report);
 void checkGlyphs(Report& report);
 void checkEquipment(Report& report);
 void checkGrowth(Report& report);
@@ -17,6 +18,8 @@ void checkMonsters(Report& report);
 void checkLevels(Report& report);
 void checkMaps(Report& report);
 void checkAbilities(Report& report);
+void checkBuffs(Report& report);
+void checkScreens(Report& report);
 
 struct Topic {
     const char* name;
@@ -24,10 +27,11 @@ struct Topic {
 };
 
 inline constexpr Topic kTopics[] = {
-    {"files", checkFiles},     {"templates", checkTemplates}, {"tables", checkTables},
-    {"glyphs", checkGlyphs},   {"equipment", checkEquipment}, {"growth", checkGrowth},
-    {"rewards", checkRewards}, {"monsters", checkMonsters},   {"levels", checkLevels},
-    {"maps", checkMaps},       {"abilities", checkAbilities}, {"tutorial", checkTutorial},
+    {"files", checkFiles},       {"templates", checkTemplates}, {"tables", checkTables},
+    {"settings", checkSettings}, {"glyphs", checkGlyphs},       {"equipment", checkEquipment},
+    {"growth", checkGrowth},     {"rewards", checkRewards},     {"monsters", checkMonsters},
+    {"levels", checkLevels},     {"maps", checkMaps},           {"abilities", checkAbilities},
+    {"buffs", checkBuffs},       {"screens", checkScreens},     {"tutorial", checkTutorial},
 };
 
 }  // namespace checker

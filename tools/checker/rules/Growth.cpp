@@ -70,12 +70,17 @@ void checkTalents(Report& report) {
                    placeOf(startSkill), "must be of kind 9, with one level");
 }
 
+/// Adding a level shifts the ids after it, which shows here.
+bool closesAChapter(int levelId) {
+    const CfgLevel* next = CfgLevel::find(levelId + 1);
+    return CfgLevel::find(levelId) && (!next || next->level_id == 1);
+}
+
 void checkStoreys(Report& report) {
-    const bool hasLevels = engine::Resources::get().find("GameConfig/CfgLevel", ".csv").has_value();
     for (const CfgTalentUpgrade& storey : CfgTalentUpgrade::rows()) {
         report.require(storey.tier != 1 || storey.consume <= StartingGoods::kGiftBooks, placeOf(storey),
                        "the tutorial's books must pay for the first talent");
-        report.require(!hasLevels || CfgLevel::find(storey.levelid), placeOf(storey), "its level is not in CfgLevel");
+        report.require(closesAChapter(storey.levelid), placeOf(storey), "levelid is not the last level of a chapter");
     }
 }
 

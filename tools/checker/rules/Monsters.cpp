@@ -6,7 +6,9 @@
 #include "config/tables/CreatureTables.h"
 #include "config/tables/SkillTables.h"
 #include "enemies/Monster.h"
+#include "enemies/monsters/QuanWangHu.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/ClipSet.h"
 #include "engine/physics/Body.h"
 #include "engine/render/shapes/GroundShape.h"
 #include "engine/scene/Template.h"
@@ -20,9 +22,18 @@ constexpr int kFirstRow = 1, kArcherRow = 5;
 constexpr int kBareHandRows[] = {1, 18, 21, 25, 32};
 /// The earliest that a class ends its sector strike, and its circle strike after the warning is full.
 constexpr float kSectorSeconds = 2, kCircleRecovery = 1.4f;
+constexpr float kCorpseSeconds = 1.5f;
 
 bool startsHidden(const Node& node, const Node& root) {
     return &node != &root && (!node.active() || startsHidden(*node.parent(), root));
+}
+
+void checkClips(Report& report, const std::string& place, Animator& animator) {
+    for (const char* clip : {"stand", "run", "hurt", "die", "float", "fly"})
+        report.require(animator.has(clip), place, "there is no clip \"{}\"", clip);
+    if (const Clip* death =
+            Resources::get().load<ClipSet>(fieldsOf(animator).at("clips").get<std::string>())->find("die"))
+        report.require(death->length <= kCorpseSeconds, place, "the body is gone before its death has played");
 }
 
 void checkTemplate(Report& report, const Specimen& specimen) {
@@ -31,8 +42,8 @@ void checkTemplate(Report& report, const Specimen& specimen) {
     report.require(root.get<Monster>() && root.get<Body>(), place, "a monster's root has its class and a Body");
     report.require(root.localScale() == Vec3(root.localScale().x) && root.localRotation() == kNoRotation, place,
                    "a monster's root is evenly scaled and not turned");
-    for (const char* clip : {"stand", "run", "hurt", "die", "float", "fly"})
-        report.require(root.at<Animator>("look").has(clip), place, "there is no clip \"{}\"", clip);
+    checkClips(report, place, root.at<Animator>("look"));
+    report.require(root.getAllBelow<QuanWangWave>().empty(), place, "a QuanWangWave would hurt beside the skills");
     for (const GroundShape* shape : root.getAllBelow<GroundShape>())
         report.require(startsHidden(shape->node(), root), specimen.placeOf(shape->node()), "a warning starts hidden");
 }

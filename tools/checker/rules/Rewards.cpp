@@ -79,19 +79,16 @@ bool isBagItemOrNone(const std::vector<int>& idAndCount) {
                                                              CfgItems::find(idAndCount[0]) && idAndCount[1] > 0));
 }
 
-bool hasLevels() {
-    return engine::Resources::get().find("GameConfig/CfgLevel", ".csv").has_value();
-}
-
 void checkChapterAwards(Report& report) {
     requireIdsInOrder<CfgChapterReward>(report);
     for (const CfgChapterReward& award : CfgChapterReward::rows()) {
         report.require(isBagItemOrNone(award.characterpiece) && isBagItemOrNone(award.item), placeOf(award),
                        "characterpiece and item are an id from 3 to 14 and a count, or 0|0");
-        const auto isItsLevel = [&](const CfgLevel& row) {
-            return row.chapter_id == award.chapter && row.level_id == award.level;
-        };
-        report.require(!hasLevels() || CfgLevel::findIf(isItsLevel), placeOf(award), "its level is not in CfgLevel");
+        report.require(CfgLevel::of(award.chapter, award.level), placeOf(award), "its level is not in CfgLevel");
+        if (const CfgChapterReward* next = CfgChapterReward::find(award.id + 1);
+            !next || next->chapter != award.chapter)
+            report.require(!CfgLevel::of(award.chapter, award.level + 1), placeOf(award),
+                           "a chapter's last award is for its last level");
     }
 }
 
@@ -102,8 +99,7 @@ void requireOneRow(Report& report, int Row::*column, int chapter) {
 }
 
 void checkChapters(Report& report) {
-    const int chapters = hasLevels() ? CfgLevel::rows().back().chapter_id : int(CfgLevelReward::rows().size());
-    for (int chapter = 1; chapter <= chapters; ++chapter) {
+    for (int chapter = 1; chapter <= CfgLevel::rows().back().chapter_id; ++chapter) {
         requireOneRow(report, &CfgLevelReward::chapter_id, chapter);
         requireOneRow(report, &CfgOfflineReward::chapter, chapter);
         requireOneRow(report, &CfgShopChest::chapter, chapter);
