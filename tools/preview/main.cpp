@@ -1,4 +1,4 @@
-// Takes a picture of one template, for those who sculpt models and lay out islands.
+// Takes a picture of one template, for those who sculpt models and lay out islands or panels.
 
 #include <CLI/CLI.hpp>
 
@@ -9,7 +9,9 @@
 #include "engine/render/PostProfile.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Stage.h"
+#include "engine/scene/Blueprint.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Canvas.h"
 
 using namespace engine;
 
@@ -51,13 +53,20 @@ void placeCamera(const Options& options) {
     Stage::get().lighting().sky = &need<Material>(options.sky);
 }
 
+/// A piece of the UI shows only on a canvas, so it is given one.
+Node& place(const Template& source) {
+    if (!source.root().rect)
+        return instantiate(source);
+    return instantiate(source, &Scene::get().create("Canvas").add<Canvas>().node());
+}
+
 void takePicture(const Options& options) {
     constexpr double kFrame = 1.0 / 60;
     Engine runner({.contentOverlays = options.overlays});
     placeCamera(options);
     Node* last = nullptr;
     for (const std::string& path : options.templates)
-        last = &instantiate(need<Template>(path));
+        last = &place(need<Template>(path));
     last->setRotation(fromYaw(options.yaw) * last->rotation());
     if (!options.clip.empty())
         last->require<Animator>().play(options.clip);
