@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/audio/SoundManage.h"
 #include "core/events/EventMgr.h"
 #include "core/log/Debugger.h"
 #include "core/scenes/SceneLoadManager.h"
@@ -80,6 +81,7 @@ void StartManager::StartGameFlow() {
 }
 
 void StartManager::OnWechatLogin() {
+    SoundManage::PlayButtonSound();
     Debugger::Log("点击了登录按钮...");
     if (MyGameMgr::Instance().unityMode)
         StartGameFlow();

@@ -116,7 +116,10 @@ Node& RolePanel_UICtrl::addItem(const std::string& kind, const std::string& name
 
 Node& RolePanel_UICtrl::addOwnedItem(const std::string& kind, const std::string& name, const std::string& role) {
     Node& item = addItem(kind, name, ownedIcon(role));
-    item.require<Button>().clicked.connect(*this, [this, role] { OnChooseRole(role); });
+    item.require<Button>().clicked.connect(*this, [this, role] {
+        SoundManage::PlayButtonSound();
+        OnChooseRole(role);
+    });
     return item;
 }
 
@@ -199,6 +202,7 @@ void RolePanel_UICtrl::OnUsing() {
 }
 
 void RolePanel_UICtrl::OnRoleAdd() {
+    SoundManage::PlayButtonSound();
     Node& popup = node().at("RoleAddIcon/RoleAdd");
     popup.setActive(!popup.active());
 }

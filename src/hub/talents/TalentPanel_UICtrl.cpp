@@ -72,7 +72,10 @@ void TalentPanel_UICtrl::onCreate() {
     GuideMask = node().at("GuideMask");
 
     for (int position = 0; position < roletalenticon->childCount(); ++position)
-        icon(position).require<Button>().clicked.connect(*this, [this, position] { OnTalent(position); });
+        icon(position).require<Button>().clicked.connect(*this, [this, position] {
+            SoundManage::PlayButtonSound();
+            OnTalent(position);
+        });
     TalentInfoBg->require<Button>().clicked.connect(this, &TalentPanel_UICtrl::closeShow);
     TalentInfoBg_->require<Button>().clicked.connect(this, &TalentPanel_UICtrl::OnTalentInfo_Close);
     upgradebtn->require<Button>().clicked.connect(this, &TalentPanel_UICtrl::OnUpPaSys);

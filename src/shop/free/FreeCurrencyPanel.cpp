@@ -17,7 +17,7 @@ void FreeCurrencyPanel::onEnable() {
 }
 
 void FreeCurrencyPanel::onStart() {
-    btnclose->clicked.connect(this, &FreeCurrencyPanel::CloseWidthNotPlayAudio);
+    btnclose->clicked.connect(this, &FreeCurrencyPanel::OnHide);
     freebtn->clicked.connect(this, &FreeCurrencyPanel::OnFree);
     EventMgr::AddListener(EventTypes::CheckIsOverDay, this, &FreeCurrencyPanel::UpdatePanelData);
 }
@@ -36,6 +36,11 @@ void FreeCurrencyPanel::startTimerForCheck() {
     freetext->setText(fmt::format("今日还可以免费领取{}次", currency.offer.leftToday()));
     cdTime->setText(currency.offer.countdownText());
     ObjectExtension::setDisable(*freebtn, !shopChest || !currency.offer.isReady());
+}
+
+void FreeCurrencyPanel::OnHide() {
+    ObjectExtension::playButtonAudio();
+    CloseWidthNotPlayAudio();
 }
 
 void FreeCurrencyPanel::OnFree() {

@@ -24,6 +24,7 @@ private:
     void onDisable() override;
 
     void startTimerForCheck();
+    void OnHide();
     void OnFree();
     void grant();
 

@@ -1,5 +1,6 @@
 #include "shop/popups/InsufficientPanel_UICtrl.h"
 
+#include "core/audio/SoundManage.h"
 #include "core/log/Debugger.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -19,7 +20,7 @@ void InsufficientPanel_UICtrl::Updateinsu(bool ismoney, bool isjewel, bool isboo
     if (ismoney + isjewel + isbook != 1) {
         Debugger::Log("不足资源冲突");
         MyGameMgr::Instance().ShowRedHint("图片加载失败");
-        OnHide();
+        CloseWidthNotPlayAudio();
     } else if (ismoney) {
         showMissing(ItemId::Gold, "UIInsufficient/jbbz");
     } else if (isjewel) {
@@ -42,6 +43,11 @@ void InsufficientPanel_UICtrl::showMissing(int itemId, std::string_view title) {
     Image& insuicon = node().at<Image>("Content/InsuBg/InsuIcon");
     ObjectExtension::loadIcon(insuicon, ItemData(itemId));
     insuicon.setNativeSize();
+}
+
+void InsufficientPanel_UICtrl::OnHide() {
+    SoundManage::PlayButtonSound();
+    CloseWidthNotPlayAudio();
 }
 
 void InsufficientPanel_UICtrl::OnBuy() {

@@ -16,7 +16,7 @@ private:
     void onDisable() override { onGoToClick = nullptr; }
 
     void showMissing(int itemId, std::string_view title);
-    void OnHide() { CloseWidthNotPlayAudio(); }
+    void OnHide();
     void OnBuy();
     void OnMain();
     void leaveFor(HubTab page);
