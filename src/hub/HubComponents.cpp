@@ -1,6 +1,7 @@
 #include "hub/HubComponents.h"
 
 #include "hub/MainMgr.h"
+#include "hub/RisingNotice.h"
 #include "hub/SettingUpPanel_UICtrl.h"
 #include "hub/StartManager.h"
 #include "hub/TopPanel_UICtrl.h"
@@ -14,7 +15,6 @@
 #include "hub/equipment/EquipQualityItem.h"
 #include "hub/equipment/EquipResolvePanel_UICtrl.h"
 #include "hub/equipment/EquipStrengthenPanel_UICtrl.h"
-#include "hub/equipment/RisingNotice.h"
 #include "hub/home/ChapterAward.h"
 #include "hub/home/ChapterStrip.h"
 #include "hub/home/DragImage.h"

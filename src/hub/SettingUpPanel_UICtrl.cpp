@@ -8,18 +8,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "platform/UnityCallJavaMgr.h"
-#include "profile/MyGameMgr.h"
 #include "profile/ObjectExtension.h"
+#include "profile/Shorthands.h"
 
 using namespace engine;
-
-namespace {
-
-MyGameMgr& game() {
-    return MyGameMgr::Instance();
-}
-
-}  // namespace
 
 void SettingUpPanel_UICtrl::onStart() {
     Init();

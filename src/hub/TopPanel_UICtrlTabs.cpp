@@ -8,8 +8,7 @@
 #include "hub/TopPanel_UICtrl.h"
 #include "hub/equipment/EquipPanel_UICtrl.h"
 #include "hub/talents/TalentPanel_UICtrl.h"
-#include "profile/MyGameMgr.h"
-#include "profile/goods/GoodsCenterManager.h"
+#include "profile/Shorthands.h"
 
 using namespace engine;
 
@@ -28,10 +27,6 @@ constexpr float kTabPromptDelay = 1, kStartPromptDelay = 1.2f;
 
 const char* pageOf(HubTab tab) {
     return kPages.at(int(tab) - 1);
-}
-
-MyGameMgr& game() {
-    return MyGameMgr::Instance();
 }
 
 GuideMaskManager& guide() {

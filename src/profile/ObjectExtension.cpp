@@ -6,8 +6,7 @@
 #include "core/events/EventMgr.h"
 #include "core/log/Debugger.h"
 #include "profile/DamageManager.h"
-#include "profile/MyGameMgr.h"
-#include "profile/goods/GoodsCenterManager.h"
+#include "profile/Shorthands.h"
 
 namespace ObjectExtension {
 
@@ -16,17 +15,13 @@ namespace {
 constexpr int kUnchanged = -1;
 
 UserItemInfo& purse() {
-    return MyGameMgr::Instance().userItemInfo;
-}
-
-GoodsCenterManager& goods() {
-    return GoodsCenterManager::Instance();
+    return game().userItemInfo;
 }
 
 /// Changes a balance within 0 and `most`, saves it, and gives its new value.
 int change(int& balance, int count, int most = std::numeric_limits<int>::max()) {
     balance = int(std::clamp<std::int64_t>(std::int64_t(balance) + count, 0, most));
-    MyGameMgr::Instance().SaveUser();
+    game().SaveUser();
     return balance;
 }
 
@@ -56,7 +51,7 @@ void deleteItemResource(int itemId, int itemCount) {
 }
 
 void addRole(const RoleData& role) {
-    MyGameMgr::Instance().AddRole(CfgCharacters::byId(role.itemId).show_model);
+    game().AddRole(CfgCharacters::byId(role.itemId).show_model);
 }
 
 void addEquip(const EquipData& piece) {
@@ -103,8 +98,7 @@ float getFightPower() {
 }
 
 void UpdateTask_Achieve_AdCount() {
-    goods().addDayTask(TaskType::LookAD);
-    goods().addAchieveActivity(TaskType::LookAD);
+    goods().countDeed(TaskType::LookAD);
 }
 
 void noticeClientBackTime() {

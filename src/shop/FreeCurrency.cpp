@@ -7,7 +7,7 @@
 void FreeCurrency::grant(const CfgShopChest& row) const {
     offer.take();
     ObjectExtension::addItemResource(itemId, row.*amount);
-    countOpening(task);
+    GoodsCenterManager::Instance().countDeed(task);
 }
 
 const CfgShopChest* getShopChest(int chapter) {
@@ -16,9 +16,4 @@ const CfgShopChest* getShopChest(int chapter) {
         return row;
     Debugger::Log("CfgShopChest 数据获取异常 chapterid={}", chapter);
     return nullptr;
-}
-
-void countOpening(TaskType task) {
-    GoodsCenterManager::Instance().addDayTask(task);
-    GoodsCenterManager::Instance().addAchieveActivity(task);
 }

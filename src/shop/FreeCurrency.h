@@ -20,8 +20,7 @@ struct FreeCurrency {
 };
 
 inline constexpr FreeCurrency kFreeGold = {
-    .offer = {CommonId::Look_GOLD_AD_TIMES, &ShopData::goldLookCount, &ShopData::goldLookTime,
-              &ShopTimesInfo::moneyaddtimes},
+    .offer = {ShopData::kGold},
     .itemId = ItemId::Gold,
     .amount = &CfgShopChest::coin_output,
     .bought = BuyType::Money,
@@ -30,8 +29,7 @@ inline constexpr FreeCurrency kFreeGold = {
 };
 
 inline constexpr FreeCurrency kFreeDiamonds = {
-    .offer = {CommonId::Look_DIAMOND_AD_TIMES, &ShopData::diamonLookCount, &ShopData::diamonLookTime,
-              &ShopTimesInfo::diamondaddtimes},
+    .offer = {ShopData::kDiamonds},
     .itemId = ItemId::Diamond,
     .amount = &CfgShopChest::diamond_output,
     .bought = BuyType::Jewel,
@@ -41,5 +39,3 @@ inline constexpr FreeCurrency kFreeDiamonds = {
 
 /// What the offers yield in a chapter; chapter 0 counts as the first. Null, and a line in the log, if it has no row.
 const CfgShopChest* getShopChest(int chapter);
-/// Counts an opened offer for its quest and its achievement.
-void countOpening(TaskType task);

@@ -1,7 +1,6 @@
 #include "shop/FreeOffer.h"
 
 #include "config/tables/GeneralTables.h"
-#include "core/Util.h"
 #include "engine/storage/SaveStore.h"
 #include "profile/ObjectExtension.h"
 #include "profile/goods/GoodsCenterManager.h"
@@ -12,26 +11,22 @@ namespace {
 
 constexpr int kSecondsPerMinute = 60;
 
-ShopData& counters() {
+ShopData& shopData() {
     return GoodsCenterManager::Instance().shopData;
-}
-
-ShopTimesInfo& growth() {
-    return MyGameMgr::Instance().shopTimesInfo;
 }
 
 }  // namespace
 
 int FreeOffer::leftToday() const {
-    return std::max(0, CfgCommon::whole(dailyLimit) - counters().*lookCount);
+    return std::max(0, shopData().looksLeft(counters));
 }
 
 int FreeOffer::secondsLeft() const {
-    return ShopData::cooldownLeft(counters().*lookTime, growth().*addTimes);
+    return shopData().cooldownLeft(counters);
 }
 
 std::string FreeOffer::allowanceText() const {
-    return fmt::format("{}/{}", leftToday(), CfgCommon::whole(dailyLimit));
+    return fmt::format("{}/{}", leftToday(), CfgCommon::whole(counters.dailyLimit));
 }
 
 std::string FreeOffer::countdownText() const {
@@ -42,11 +37,10 @@ std::string FreeOffer::countdownText() const {
 }
 
 void FreeOffer::take() const {
-    ++(counters().*lookCount);
-    counters().*lookTime = Util::GetTimeStampSec();
-    GoodsCenterManager::Instance().SaveData();
-    ++(growth().*addTimes);
-    SaveStore::get().save(KeyType::shopTimesInfo, growth());
+    shopData().addLook(counters);
+    ShopTimesInfo& growth = MyGameMgr::Instance().shopTimesInfo;
+    ++(growth.*counters.addTimes);
+    SaveStore::get().save(KeyType::shopTimesInfo, growth);
 }
 
 void offerForVideo(Component& panel, BuyType bought, std::function<void()> grant) {

@@ -3,17 +3,13 @@
 #include <functional>
 #include <string>
 
-#include "config/CommonId.h"
 #include "profile/MyGameMgr.h"
 #include "profile/records/ShopData.h"
 
 /// Something that a video pays for a few times a day, with a cooldown that grows each time. It only names the
 /// profile's counters, so every place that shows an offer draws on the same allowance.
 struct FreeOffer {
-    CommonId dailyLimit;
-    int ShopData::*lookCount;
-    int ShopData::*lookTime;
-    int ShopTimesInfo::*addTimes;
+    const ShopData::Offer& counters;
 
     int leftToday() const;
     /// 0 or less once the cooldown is over.
@@ -31,8 +27,7 @@ struct FreeOffer {
     void take() const;
 };
 
-inline constexpr FreeOffer kFreeEquipBox = {CommonId::Look_DIAMOND_AD_TIMES, &ShopData::equipLookCount,
-                                            &ShopData::equipLookTime, &ShopTimesInfo::equipaddtimes};
+inline constexpr FreeOffer kFreeEquipBox = {ShopData::kEquipBox};
 
 /// Shows a video. If it is watched to its end, `grant` runs and the video counts for the quests.
 void offerForVideo(engine::Component& panel, BuyType bought, std::function<void()> grant);

@@ -1,5 +1,6 @@
 #include "core/ClintStatus.h"
 #include "core/ui/UIManager.h"
+#include "hub/HubComponents.h"
 #include "shop/ShopComponents.h"
 #include "shop/idle/IdleLoot.h"
 #include "shop/tasks/TaskPanel_UICtrl.h"
@@ -9,7 +10,10 @@ using namespace engine;
 
 class DailyRewardsTest : public GameTest {
 protected:
-    void addComponents(ComponentTypes& types) override { addShopComponents(types); }
+    void addComponents(ComponentTypes& types) override {
+        addHubComponents(types);
+        addShopComponents(types);
+    }
 };
 
 TEST(ActivityBar, ThePointsPastTheLastChestShareTheLastSeventh) {

@@ -12,15 +12,14 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "guide/GuideStage.h"
+#include "hub/RisingNotice.h"
 #include "hub/SafeArea.h"
 #include "hub/equipment/CellList.h"
 #include "hub/equipment/EquipGrid.h"
-#include "hub/equipment/RisingNotice.h"
 #include "hub/roles/RoleView.h"
 #include "profile/DamageManager.h"
-#include "profile/MyGameMgr.h"
 #include "profile/ObjectExtension.h"
-#include "profile/goods/GoodsCenterManager.h"
+#include "profile/Shorthands.h"
 
 using namespace engine;
 
@@ -28,14 +27,10 @@ namespace {
 
 constexpr float kShowingBeat = 0.1f;  // seconds, for each pause and each pop of the showing animation
 
-GoodsCenterManager& goods() {
-    return GoodsCenterManager::Instance();
-}
-
 /// Shows the step of that stage if it is the current one, and moves on to the next stage.
 void advanceTutorialAt(int stage) {
     Tutorial* tutorial = Tutorial::current();
-    if (!tutorial || MyGameMgr::Instance().guidecode != stage)
+    if (!tutorial || game().guidecode != stage)
         return;
     tutorial->AddAnalysis(stage);
     tutorial->OnBtnEvent();
@@ -80,7 +75,7 @@ void EquipPanel_UICtrl::listen() {
 
 void EquipPanel_UICtrl::UpdatePanelData() {
     notice->node().hide();
-    roleView->showUnlessTaken(MyGameMgr::Instance().Fightrolename);
+    roleView->showUnlessTaken(game().Fightrolename);
     showEquipBagItems();
     showWearEquips();
     showFightPower();

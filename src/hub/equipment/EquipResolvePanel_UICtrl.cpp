@@ -5,10 +5,10 @@
 #include "core/events/EventMgr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
+#include "hub/RisingNotice.h"
 #include "hub/equipment/CellList.h"
 #include "hub/equipment/EquipItemGrid.h"
 #include "hub/equipment/EquipQualityItem.h"
-#include "hub/equipment/RisingNotice.h"
 #include "profile/ObjectExtension.h"
 #include "profile/goods/GoodsCenterManager.h"
 

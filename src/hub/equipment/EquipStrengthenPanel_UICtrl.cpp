@@ -20,9 +20,8 @@
 #include "hub/equipment/Strengthening.h"
 #include "profile/DamageManager.h"
 #include "profile/EquipmentAdditionData.h"
-#include "profile/MyGameMgr.h"
 #include "profile/ObjectExtension.h"
-#include "profile/goods/GoodsCenterManager.h"
+#include "profile/Shorthands.h"
 #include "profile/goods/TimeSeed.h"
 
 using namespace engine;
@@ -32,13 +31,9 @@ namespace {
 constexpr std::size_t kExtraLines = 4;
 constexpr float kPopScale = 1.3f, kPopSeconds = 0.3f;
 
-GoodsCenterManager& goods() {
-    return GoodsCenterManager::Instance();
-}
-
 void greetTutorial() {
     Tutorial* tutorial = Tutorial::current();
-    if (!tutorial || MyGameMgr::Instance().guidecode != GuideStage::Strengthen)
+    if (!tutorial || game().guidecode != GuideStage::Strengthen)
         return;
     Ui::get().settle();  // the step points at a button that a layout places
     tutorial->AddAnalysis(GuideStage::Strengthen);
@@ -47,7 +42,7 @@ void greetTutorial() {
 
 void advanceTutorial() {
     Tutorial* tutorial = Tutorial::current();
-    const int& stage = MyGameMgr::Instance().guidecode;
+    const int& stage = game().guidecode;
     if (!tutorial || stage < GuideStage::Strengthen || stage > GuideStage::StartSecondRun)
         return;
     Debugger::Log("点击强化");

@@ -26,8 +26,7 @@ void strengthen(EquipPartType part, int gain) {
 
     const int topLevel = CfgEquipmentEnhance::rows().back().enhanceLevel;
     goods.setStrengthenLv(part, std::min(topLevel, goods.getStrengthenLv(part) + gain));
-    goods.addDayTask(TaskType::StrengthenEquip);
-    goods.addAchieveActivity(TaskType::StrengthenEquip);
+    goods.countDeed(TaskType::StrengthenEquip);
 }
 
 }  // namespace Strengthening

@@ -20,7 +20,7 @@
 #include "level/drops/LevelAwardDown.h"
 #include "profile/DataManage.h"
 #include "profile/ObjectExtension.h"
-#include "profile/goods/GoodsCenterManager.h"
+#include "profile/Shorthands.h"
 
 using namespace engine;
 
@@ -28,10 +28,6 @@ namespace {
 
 constexpr float kPromptDelay = 1.2f;
 constexpr float kIdleArrowAlpha = 0.3f;  // with no chapter on its side
-
-MyGameMgr& game() {
-    return MyGameMgr::Instance();
-}
 
 int levelsOf(int chapter) {
     return int(std::ranges::count(CfgLevel::rows(), chapter, &CfgLevel::chapter_id));
@@ -52,10 +48,8 @@ void saveStage() {
 void beginRun() {
     LevelAwardDown::Instance().InitAward();
     ObjectExtension::addOrSubPower(-energyPerRun());
-    GoodsCenterManager& goods = GoodsCenterManager::Instance();
-    goods.addDayTask(TaskType::EnterFightChapter);
-    goods.addDayTask(TaskType::ConsumePower);
-    goods.addAchieveActivity(TaskType::ConsumePower);
+    goods().addDayTask(TaskType::EnterFightChapter);
+    goods().countDeed(TaskType::ConsumePower);
     EventMgr::DispatchEvent(EventTypes::StartGame);
 }
 

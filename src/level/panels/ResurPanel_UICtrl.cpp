@@ -79,8 +79,7 @@ void ResurPanel_UICtrl::revive() {
         return;  // the run was won while the video played
     close();
     Fight::get().tkItem->Revive();
-    GoodsCenterManager::Instance().addDayTask(TaskType::BringBackToLife);
-    GoodsCenterManager::Instance().addAchieveActivity(TaskType::BringBackToLife);
+    GoodsCenterManager::Instance().countDeed(TaskType::BringBackToLife);
 }
 
 void ResurPanel_UICtrl::GoFinishDeal() {

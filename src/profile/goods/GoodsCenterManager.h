@@ -113,6 +113,9 @@ public:
     bool initCheckOverDay();
     void signSevenDay(int signTime);
 
+    /// Counts something that the player did once, for its quest and for its achievements.
+    void countDeed(TaskType type);
+
     /// False if no quest has that type.
     bool addDayTask(TaskType type, int resolveEquipCount = 0);
     /// False if it was claimed before.

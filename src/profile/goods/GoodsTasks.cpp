@@ -72,6 +72,13 @@ void GoodsCenterManager::signSevenDay(int signTime) {
     SaveData();
 }
 
+void GoodsCenterManager::countDeed(TaskType type) {
+    savedOnce([&] {
+        addDayTask(type);
+        addAchieveActivity(type);
+    });
+}
+
 bool GoodsCenterManager::addDayTask(TaskType type, int resolveEquipCount) {
     if (type == TaskType::Null)
         return false;

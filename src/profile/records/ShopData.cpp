@@ -10,45 +10,35 @@
 
 using namespace engine;
 
-namespace {
+const ShopData::Offer ShopData::kGold = {CommonId::Look_GOLD_AD_TIMES, &ShopData::goldLookCount,
+                                         &ShopData::goldLookTime, &ShopTimesInfo::moneyaddtimes};
+const ShopData::Offer ShopData::kDiamonds = {CommonId::Look_DIAMOND_AD_TIMES, &ShopData::diamonLookCount,
+                                             &ShopData::diamonLookTime, &ShopTimesInfo::diamondaddtimes};
+// It has no limit of its own.
+const ShopData::Offer ShopData::kEquipBox = {CommonId::Look_DIAMOND_AD_TIMES, &ShopData::equipLookCount,
+                                             &ShopData::equipLookTime, &ShopTimesInfo::equipaddtimes};
 
-void countLook(int& lookCount, int& lookTime) {
-    ++lookCount;
-    lookTime = Util::GetTimeStampSec();
+void ShopData::addLook(const Offer& offer) {
+    ++(this->*offer.lookCount);
+    this->*offer.lookTime = Util::GetTimeStampSec();
     GoodsCenterManager::Instance().SaveData();
 }
 
-}  // namespace
-
-void ShopData::addGoldFreeLookCount() {
-    countLook(goldLookCount, goldLookTime);
+int ShopData::looksLeft(const Offer& offer) const {
+    return CfgCommon::whole(offer.dailyLimit) - this->*offer.lookCount;
 }
 
-void ShopData::addDiamondFreeLookCount() {
-    countLook(diamonLookCount, diamonLookTime);
+int ShopData::cooldownGrowth(const Offer& offer) {
+    return std::max(0, MyGameMgr::Instance().shopTimesInfo.*offer.addTimes) * CfgCommon::whole(CommonId::addtimes);
 }
 
-int ShopData::getRemainFreeGoldCount() const {
-    return CfgCommon::whole(CommonId::Look_GOLD_AD_TIMES) - goldLookCount;
+int ShopData::cooldownLeft(const Offer& offer) const {
+    const int grown = CfgCommon::whole(CommonId::Look_AD_CD_ID) + cooldownGrowth(offer);
+    return this->*offer.lookTime - Util::GetTimeStampSec() + std::min(grown, CfgCommon::whole(CommonId::AdTimeUp));
 }
 
-int ShopData::getRemainFreeDiamondCount() const {
-    return CfgCommon::whole(CommonId::Look_DIAMOND_AD_TIMES) - diamonLookCount;
-}
-
-int ShopData::getGoldFreeCD() const {
-    return cooldownLeft(goldLookTime, MyGameMgr::Instance().shopTimesInfo.moneyaddtimes);
-}
-
-int ShopData::getDiamondFreeCD() const {
-    return cooldownLeft(diamonLookTime, MyGameMgr::Instance().shopTimesInfo.diamondaddtimes);
-}
-
-int ShopData::cooldownLeft(int lookTime, int addTimes) {
-    const int growth = std::max(0, addTimes) * CfgCommon::whole(CommonId::addtimes);
-    const int cooldown =
-        std::min(CfgCommon::whole(CommonId::Look_AD_CD_ID) + growth, CfgCommon::whole(CommonId::AdTimeUp));
-    return lookTime - Util::GetTimeStampSec() + cooldown;
+bool ShopData::isInBaseCooldown(const Offer& offer) const {
+    return Util::GetTimeStampSec() - this->*offer.lookTime < CfgCommon::whole(CommonId::Look_AD_CD_ID);
 }
 
 void ShopData::initData() {

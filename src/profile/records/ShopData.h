@@ -1,28 +1,44 @@
 #pragma once
 
+#include "config/CommonId.h"
 #include "engine/content/Fields.h"
+#include "profile/records/ProfileRecords.h"
 
 /// The counters of the shop's free offers. A "look" is a rewarded video; times are `Util::GetTimeStampSec` seconds.
 struct ShopData {
     /// Every fifth equipment box holds a Legend or Divine piece.
     static constexpr int kBoxesPerGuarantee = 5;
 
+    /// Where an offer with a daily limit and a growing cooldown keeps its numbers.
+    struct Offer {
+        CommonId dailyLimit;
+        int ShopData::*lookCount;
+        int ShopData::*lookTime;
+        int ShopTimesInfo::*addTimes;
+    };
+    static const Offer kGold, kDiamonds, kEquipBox;
+
     /// Counts a view, now, and saves the store.
-    void addGoldFreeLookCount();
-    void addDiamondFreeLookCount();
-    bool hasGoldFreeLookCount() const { return getRemainFreeGoldCount() > 0; }
-    bool hasDiamondFreeLookCount() const { return getRemainFreeDiamondCount() > 0; }
+    void addLook(const Offer& offer);
     /// Views left today; negative past the limit.
-    int getRemainFreeGoldCount() const;
-    int getRemainFreeDiamondCount() const;
-    /// Whether the base cooldown is running, however far the real one has grown.
-    bool isGoldFreeLookInCD() const { return cooldownLeft(goldLookTime, 0) > 0; }
-    bool isDiamondFreeLookInCD() const { return cooldownLeft(diamonLookTime, 0) > 0; }
+    int looksLeft(const Offer& offer) const;
+    /// The seconds by which the earlier views have lengthened the cooldown, before its cap.
+    static int cooldownGrowth(const Offer& offer);
     /// Seconds left of the grown cooldown; 0 or less when it is over.
-    int getGoldFreeCD() const;
-    int getDiamondFreeCD() const;
-    /// The same for any offer, from its last view and its counter of `ShopTimesInfo`.
-    static int cooldownLeft(int lookTime, int addTimes);
+    int cooldownLeft(const Offer& offer) const;
+    /// Whether the base cooldown is running, however far the real one has grown.
+    bool isInBaseCooldown(const Offer& offer) const;
+
+    void addGoldFreeLookCount() { addLook(kGold); }
+    void addDiamondFreeLookCount() { addLook(kDiamonds); }
+    bool hasGoldFreeLookCount() const { return looksLeft(kGold) > 0; }
+    bool hasDiamondFreeLookCount() const { return looksLeft(kDiamonds) > 0; }
+    int getRemainFreeGoldCount() const { return looksLeft(kGold); }
+    int getRemainFreeDiamondCount() const { return looksLeft(kDiamonds); }
+    bool isGoldFreeLookInCD() const { return isInBaseCooldown(kGold); }
+    bool isDiamondFreeLookInCD() const { return isInBaseCooldown(kDiamonds); }
+    int getGoldFreeCD() const { return cooldownLeft(kGold); }
+    int getDiamondFreeCD() const { return cooldownLeft(kDiamonds); }
 
     /// The next box counts as 1.
     int boxesUntilGuarantee() const { return kBoxesPerGuarantee - openEquipTotleCount % kBoxesPerGuarantee; }

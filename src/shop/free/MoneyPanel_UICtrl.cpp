@@ -1,5 +1,6 @@
 #include "shop/free/MoneyPanel_UICtrl.h"
 
+#include "core/log/Debugger.h"
 #include "engine/scene/Scene.h"
 #include "level/hud/FightPanel_UICtrl.h"
 
@@ -12,4 +13,5 @@ int MoneyPanel_UICtrl::chapter() const {
 void MoneyPanel_UICtrl::onGranted() {
     if (FightPanel_UICtrl::instance)
         FightPanel_UICtrl::instance->InitInfo();
+    Debugger::Log("MyGameMgr.Instance.userInfo.usermoney: {}", MyGameMgr::Instance().userItemInfo.usermoney);
 }

@@ -5,16 +5,12 @@
 #include "core/ui/UIManager.h"
 #include "hub/home/MainPanel_UICtrl.h"
 #include "profile/ObjectExtension.h"
-#include "profile/goods/GoodsCenterManager.h"
+#include "profile/Shorthands.h"
 #include "shop/FreeOffer.h"
 
 using namespace engine;
 
 namespace {
-
-GoodsCenterManager& goods() {
-    return GoodsCenterManager::Instance();
-}
 
 int refillsLeft() {
     return std::max(0, CfgCommon::whole(CommonId::FreeLookADLimit) - goods().powreData.lookPowerCount);
@@ -56,7 +52,7 @@ void PowerPanel_UICtrl::onFreeBtnClick() {
 }
 
 void PowerPanel_UICtrl::grant() {
-    const int missing = CfgCommon::whole(CommonId::PowerLimit) - MyGameMgr::Instance().userItemInfo.userpower;
+    const int missing = CfgCommon::whole(CommonId::PowerLimit) - game().userItemInfo.userpower;
     if (missing > 0)
         ObjectExtension::addOrSubPower(missing);
     ++goods().powreData.lookPowerCount;

@@ -93,8 +93,9 @@ int OnHookPanel_UICtrl::readClock() {
     const double cap = hookbighours * kSecondsPerHour;
     const int seconds = int(std::max(0.0, std::min(nowtime.secondsSince(beginTime), cap)));
     isbegintime = seconds < cap;
-    hooktimes->setText(isbegintime ? fmt::format("{:02}:{:02}:{:02}", seconds / kSecondsPerHour, seconds / 60 % 60, seconds % 60)
-                                   : "12:00:00");
+    hooktimes->setText(
+        isbegintime ? fmt::format("{:02}:{:02}:{:02}", seconds / kSecondsPerHour, seconds / 60 % 60, seconds % 60)
+                    : "12:00:00");
     return seconds / MainPanel_UICtrl::kIdleUnitSeconds;
 }
 
@@ -151,13 +152,15 @@ void OnHookPanel_UICtrl::GetAwards(bool isdouble) {
         loot += loot;
     flyUp();
 
-    for (const int scroll : ItemId::kScrolls)
-        AddItems(loot.scrollnum, scroll);
-    AddItems(loot.booknum, ItemId::TalentBook);
-    AddItems(loot.coinnum, ItemId::Gold);
-    UpdataTime();
-    GoodsCenterManager::Instance().addDayTask(TaskType::HangUp);
-    GoodsCenterManager::Instance().addAchieveActivity(TaskType::HangUp);
+    GoodsCenterManager& goods = GoodsCenterManager::Instance();
+    goods.savedOnce([&] {
+        for (const int scroll : ItemId::kScrolls)
+            AddItems(loot.scrollnum, scroll);
+        AddItems(loot.booknum, ItemId::TalentBook);
+        AddItems(loot.coinnum, ItemId::Gold);
+        UpdataTime();
+        goods.countDeed(TaskType::HangUp);
+    });
 }
 
 void OnHookPanel_UICtrl::flyUp() {

@@ -2,9 +2,10 @@
 
 #include "config/tables/GeneralTables.h"
 #include "core/events/EventMgr.h"
+#include "core/log/Debugger.h"
 #include "core/ui/UIManager.h"
 #include "profile/ObjectExtension.h"
-#include "profile/goods/GoodsCenterManager.h"
+#include "profile/Shorthands.h"
 #include "shop/FreeCurrency.h"
 #include "shop/offers/ShopGetRewards_UICtrl.h"
 
@@ -14,10 +15,6 @@ using enum ShopMaterialItemType;
 namespace {
 
 constexpr int kPiecesPerBox = 5;
-
-GoodsCenterManager& goods() {
-    return GoodsCenterManager::Instance();
-}
 
 void grantAndShow(const std::vector<ItemData>& items, ShopMaterialItemType box) {
     for (const ItemData& item : items)
@@ -121,6 +118,8 @@ void ShopMaterialItem::showPrice() {
 }
 
 void ShopMaterialItem::setEquipFreeButtonInfo() {
+    Debugger::Log("cdtimes: {}", ShopData::cooldownGrowth(ShopData::kEquipBox));
+    Debugger::Log("subTime: {}", kFreeEquipBox.secondsLeft());
     const bool isOffered = payment() == Payment::Video;
     timesCount->node().setActive(isOffered);
     timesCount->setText(kFreeEquipBox.allowanceText());
@@ -132,6 +131,8 @@ void ShopMaterialItem::setEquipFreeButtonInfo() {
 
 void ShopMaterialItem::onClickKeyBtn() {
     ObjectExtension::playButtonAudio();
+    if (itemType == Book)
+        Debugger::Log("bookBoxKeyCount: {}", keyCount());
     if (payment() != Payment::Key)
         return;
     ObjectExtension::deleteItemResource(rules().key, 1);
@@ -145,7 +146,7 @@ void ShopMaterialItem::onClickDiamondBtn() {
         return;
     const int price = CfgCommon::whole(rules().price);
     if (!ObjectExtension::isDiamondEnough(price))
-        return MyGameMgr::Instance().ShowWhiteHint("玉石不足");
+        return game().ShowWhiteHint("玉石不足");
     ObjectExtension::deleteItemResource(ItemId::Diamond, price);
     open();
     MyGameMgr::AnalysisBuyEvent(rules().bought, int(VideoStep::Granted));
@@ -175,7 +176,7 @@ void ShopMaterialItem::takeFreeOpening() {
 void ShopMaterialItem::open() {
     goods().savedOnce([this] {
         (this->*rules().open)();
-        countOpening(rules().task);
+        goods().countDeed(rules().task);
     });
     if (itemType != Book)
         EventMgr::DispatchEvent(EventTypes::RefreshTopUIEquipRedpointNotice);

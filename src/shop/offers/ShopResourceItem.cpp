@@ -1,6 +1,7 @@
 #include "shop/offers/ShopResourceItem.h"
 
 #include "core/events/EventMgr.h"
+#include "core/log/Debugger.h"
 #include "core/ui/UIManager.h"
 #include "profile/ObjectExtension.h"
 #include "shop/offers/ShopGetRewards_UICtrl.h"
@@ -23,6 +24,9 @@ void ShopResourceItem::showItemInfo(const CfgShopChest& row) {
 
 void ShopResourceItem::checkCDComplete() {
     const FreeOffer& offer = currency().offer;
+    if (!isGold())
+        Debugger::Log("addtims--/*-: {}", MyGameMgr::Instance().shopTimesInfo.diamondaddtimes);
+    Debugger::Log("cdtimes--/*-: {}", ShopData::cooldownGrowth(offer.counters));
     canGetCount->setText(offer.allowanceText());
     cdTime->setText(offer.waitText());
     ObjectExtension::setDisable(*getBtn, !offer.isReady());

@@ -1,9 +1,8 @@
 #pragma once
 
 #include "core/ui/UIBaseCtrl.h"
+#include "hub/RisingNotice.h"
 #include "profile/Popups.h"
-
-class ShowGetItem;
 
 /// A row of received items that rises into place and then closes by itself.
 class ShowGetItemsPanel_UICtrl : public UIBaseCtrl, public Popups::ReceivedItems {
@@ -13,9 +12,5 @@ public:
     void showItems(const std::vector<ItemData>& itemDatas) override;
 
 private:
-    void onCreate() override;
-
-    engine::Ref<engine::Node> items;  ///< The row, with the cells below it.
-    float itemsY = 0;
-    engine::Tween rise;
+    engine::Ref<RisingNotice> items;  ///< The row, with the cells below it.
 };

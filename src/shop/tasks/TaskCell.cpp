@@ -2,18 +2,10 @@
 
 #include "core/log/Debugger.h"
 #include "profile/ObjectExtension.h"
-#include "profile/goods/GoodsCenterManager.h"
+#include "profile/Shorthands.h"
 #include "shop/tasks/TaskRewards.h"
 
 using namespace engine;
-
-namespace {
-
-GoodsCenterManager& goods() {
-    return GoodsCenterManager::Instance();
-}
-
-}  // namespace
 
 void TaskCell::describe(Fields& fields) {
     fields("active", active)("usual", usual)("icon", icon)("count", count)("desc", desc)("times", times);

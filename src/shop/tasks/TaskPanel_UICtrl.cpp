@@ -4,7 +4,7 @@
 #include "core/events/EventMgr.h"
 #include "engine/scene/Scene.h"
 #include "profile/ObjectExtension.h"
-#include "profile/goods/GoodsCenterManager.h"
+#include "profile/Shorthands.h"
 #include "shop/tasks/TaskCell.h"
 #include "shop/tasks/TaskProgreesItem.h"
 #include "shop/tasks/TaskRewards.h"
@@ -15,10 +15,6 @@ namespace {
 
 constexpr float kLastChestFill = 6.f / 7;
 constexpr Vec2 kListTop{0, 1};
-
-GoodsCenterManager& goods() {
-    return GoodsCenterManager::Instance();
-}
 
 /// Shows the rows in the list's cells, which are made the first time and only refilled later.
 template <class Row>
@@ -118,17 +114,13 @@ void TaskPanel_UICtrl::showRedPoint() {
 }
 
 void TaskPanel_UICtrl::SetGetAllBtnStatus() {
-    const bool anyWaits =
-        selected == Tab::Daily ? goods().hasClaimableQuest() : goods().checkCanReceiveAchieveReward();
+    const bool anyWaits = selected == Tab::Daily ? goods().hasClaimableQuest() : goods().checkCanReceiveAchieveReward();
     ObjectExtension::setDisable(*getAllBtn, !anyWaits);
 }
 
 void TaskPanel_UICtrl::onClickGetAllBtn() {
     ObjectExtension::playButtonAudio();
-    if (selected == Tab::Daily)
-        TaskRewards::claimAllQuests();
-    else
-        TaskRewards::claimAllAchievements();
+    goods().savedOnce(selected == Tab::Daily ? TaskRewards::claimAllQuests : TaskRewards::claimAllAchievements);
 }
 
 void TaskPanel_UICtrl::onReceiveTaskRewardSuccess() {

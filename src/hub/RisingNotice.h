@@ -5,8 +5,8 @@
 /// A hidden node that shows for a moment, while it floats up to where its template has it.
 class RisingNotice : public engine::Component {
 public:
-    /// Starts over if it is still on its way.
-    void play();
+    /// Starts over if it is still on its way. `onGone` runs once it has hidden again.
+    void play(engine::Callback onGone = nullptr);
 
 private:
     void onCreate() override { restY = node().localPosition().y; }
