@@ -9,7 +9,8 @@
 namespace {
 
 constexpr float kStrikeSeconds = 2;
-constexpr StrikeStyle kSweep{.lasts = kStrikeSeconds, .attackType = AttackType::Other, .warnsUntilBlow = true, .rollsAtBlow = true};
+constexpr StrikeStyle kSweep{
+    .lasts = kStrikeSeconds, .attackType = AttackType::Other, .warnsUntilBlow = true, .rollsAtBlow = true};
 
 }  // namespace
 
@@ -43,7 +44,8 @@ void OneEyeWolf::InitLongAxe() {
 void OneEyeWolf::InitBigSword() {
     constexpr int kSweepId = 201;
     learn<SkillMeleeControl>({.id = 7, .state = 5, .clip = "skill1", .windUpEffect = "atkEff"},
-                             StrikeStyle{.lasts = kStrikeSeconds, .rollsAtBlow = true}, CfgSkillSectorhit::byId(kSweepId).dmg_times);
+                             StrikeStyle{.lasts = kStrikeSeconds, .rollsAtBlow = true},
+                             CfgSkillSectorhit::byId(kSweepId).dmg_times);
     learn<SkillSectorControl>(
         {.id = kSweepId, .state = 4, .clip = "skill2", .windUpEffect = "setorEff", .blowEffect = "blowEff"}, kSweep);
 }

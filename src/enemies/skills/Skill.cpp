@@ -7,9 +7,7 @@
 using namespace engine;
 
 Skill::Skill(Monster& owner, const Move& move)
-    : owner(owner),
-      move(move),
-      blowEffect(move.blowEffect ? &owner.node().at(move.blowEffect) : nullptr) {
+    : owner(owner), move(move), blowEffect(move.blowEffect ? &owner.node().at(move.blowEffect) : nullptr) {
     if (move.windUpEffect)
         addWindUpEffect(owner.node().at(move.windUpEffect));
 }

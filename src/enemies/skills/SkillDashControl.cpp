@@ -41,7 +41,8 @@ void SkillDashControl::begin() {
     faceHero();
     InitDashHint();
     windUp();
-    atkSeq.replace(owner.sequence().wait(style.pause).then(warning.fillOver(row.prepare_time)).call([this] { BumpToTarget(); }));
+    atkSeq.replace(
+        owner.sequence().wait(style.pause).then(warning.fillOver(row.prepare_time)).call([this] { BumpToTarget(); }));
 }
 
 void SkillDashControl::InitDashHint() {

@@ -69,7 +69,9 @@ void MainPanel_UICtrl::onRefreshTaskNotice() {
 }
 
 void MainPanel_UICtrl::onRefreshSignNotice() {
-    node().at("Right/BtnSignIn/TaskRedpoint").setActive(GoodsCenterManager::Instance().sevenDaySignData.state() == SignInState::Open);
+    node()
+        .at("Right/BtnSignIn/TaskRedpoint")
+        .setActive(GoodsCenterManager::Instance().sevenDaySignData.state() == SignInState::Open);
 }
 
 void MainPanel_UICtrl::InitOnHookTime() {

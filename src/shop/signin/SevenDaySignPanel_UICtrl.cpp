@@ -57,7 +57,8 @@ void SevenDaySignPanel_UICtrl::showInfo(bool isSignToday) {
     const int isFirstWeek = todaysClaim <= kDaysPerWeek;
     rewardsInfo = CfgCheckIn::where([&](const CfgCheckIn& row) { return row.isfirstweek == isFirstWeek; });
 
-    for (int day = 1; CommonSignDayItem* cell : days->getAllBelow<CommonSignDayItem>()) {
+    int day = 1;
+    for (CommonSignDayItem* cell : days->getAllBelow<CommonSignDayItem>()) {
         cell->showItemInfo(getRewardByDay(day));
         cell->setSignStatue(weekdayOf(todaysClaim) - open, day++);
     }
