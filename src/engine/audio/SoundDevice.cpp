@@ -1,5 +1,7 @@
 #include "engine/audio/SoundDevice.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <fcntl.h>
@@ -15,6 +17,8 @@ constexpr int kSampleRate = 44100;
 constexpr int kBufferSamples = 1024;
 constexpr int kStereo = 2;
 constexpr int kEndless = -1;
+/// Decoded samples beyond this size, some six seconds, make a tune.
+constexpr Uint32 kTuneBytes = 1 << 20;
 
 /// Mutes standard error while it lives: on a machine without sound, the system's drivers print a page of complaints.
 class Hush {
@@ -59,12 +63,30 @@ SoundDevice::~SoundDevice() {
 void SoundDevice::play(int channel, const AudioClip& clip, bool loop, float gain) {
     stop(channel);
     setGain(channel, gain);
-    if (Mix_Chunk* chunk = samplesOf(clip))
-        Mix_PlayChannel(channel, chunk, loop ? kEndless : 0);
+    Mix_Chunk* chunk = samplesOf(clip);
+    if (!chunk)
+        return;
+    if (chunk->alen > kTuneBytes)
+        tunes[channel] = &clip;
+    Mix_PlayChannel(channel, chunk, loop ? kEndless : 0);
 }
 
 void SoundDevice::stop(int channel) {
     Mix_HaltChannel(channel);
+    releaseTuneOf(channel);
+}
+
+void SoundDevice::releaseTuneOf(int channel) {
+    const auto playing = tunes.find(channel);
+    if (playing == tunes.end())
+        return;
+    const AudioClip* clip = playing->second;
+    tunes.erase(playing);
+    if (std::ranges::any_of(tunes, [clip](const auto& tune) { return tune.second == clip; }))
+        return;
+    const auto entry = samples.find(clip);
+    Mix_FreeChunk(entry->second);
+    samples.erase(entry);
 }
 
 void SoundDevice::setPaused(int channel, bool paused) {

@@ -25,8 +25,13 @@ private:
     SoundDevice() = default;
     /// Decodes the clip on its first use; null if that fails.
     Mix_Chunk* samplesOf(const AudioClip& clip);
+    /// Forgets the samples of a tune that the channel has stopped playing, unless another channel plays it too.
+    void releaseTuneOf(int channel);
 
     std::map<const AudioClip*, Mix_Chunk*> samples;
+    /// Tunes take megabytes once decoded, so each is kept only while a channel plays it; short sounds are kept for
+    /// good.
+    std::map<int, const AudioClip*> tunes;
 };
 
 }  // namespace engine
