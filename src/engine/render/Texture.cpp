@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include <GLES3/gl3.h>
 
@@ -16,7 +17,8 @@ std::unique_ptr<Texture> Texture::load(const ResourceFile& file) {
     }
 }
 
-Texture::Texture(Bitmap bitmap, Mipmaps mipmaps) : pixels(std::move(bitmap)), mipmaps(mipmaps) {}
+Texture::Texture(Bitmap bitmap, Mipmaps mipmaps, Use use)
+    : pixels(std::move(bitmap)), extent(pixels.size()), mipmaps(mipmaps), use(use) {}
 
 Texture::~Texture() {
     if (handle)
@@ -24,6 +26,8 @@ Texture::~Texture() {
 }
 
 void Texture::write(const Bitmap& patch, int x, int y) {
+    if (use != Use::Written)
+        throw std::logic_error("a fixed texture cannot be written to");
     pixels.paste(patch, x, y);
     const int begin = std::clamp(y, 0, pixels.height()), end = std::clamp(y + patch.height(), 0, pixels.height());
     staleBegin = staleBegin < staleEnd ? std::min(staleBegin, begin) : begin;
@@ -46,6 +50,8 @@ void Texture::bind(Wrap wrap, Filter filter) const {
                         GL_UNSIGNED_BYTE, &pixels.at(0, staleBegin));
         if (mipmaps == Mipmaps::Yes)
             glGenerateMipmap(GL_TEXTURE_2D);
+        if (use == Use::Fixed)
+            pixels = Bitmap();
     }
     staleBegin = staleEnd = 0;
 }

@@ -132,7 +132,7 @@ TEST_F(RendererTest, ALightmapDarkensItsFloorUntilTheSceneEnds) {
 }
 
 TEST_F(RendererTest, ThePainterBlendsClipsAndShowsTextureChanges) {
-    Texture atlas(Bitmap({2, 2}, {0, 0, 255, 255}), Texture::Mipmaps::No);
+    Texture atlas(Bitmap({2, 2}, {0, 0, 255, 255}), Texture::Mipmaps::No, Texture::Use::Written);
     Renderer::get().setOverlay([&](Painter& painter) {
         fill(painter, {}, {}, kRed);
         fill(painter, {.blend = Blend::Additive}, {{0, 0}, {100, 100}}, kGreen);

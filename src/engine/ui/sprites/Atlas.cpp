@@ -80,12 +80,12 @@ Atlas::Shelf& Atlas::shelfFor(PixelSize size) {
     const int top = shelves.empty() ? pageSide() : shelves.back().top + shelves.back().height;
     if (top + height <= pageSide())
         return shelves.emplace_back(Shelf{shelves.back().page, top, height});
-    return shelves.emplace_back(Shelf{&addTexture(Bitmap({pageSide(), pageSide()})), 0, height});
+    return shelves.emplace_back(Shelf{&addTexture(Bitmap({pageSide(), pageSide()}), Texture::Use::Written), 0, height});
 }
 
-Texture& Atlas::addTexture(Bitmap bitmap) {
+Texture& Atlas::addTexture(Bitmap bitmap, Texture::Use use) {
     pixelCount += bitmap.width() * bitmap.height();
-    return *textures.emplace_back(std::make_unique<Texture>(std::move(bitmap), Texture::Mipmaps::No));
+    return *textures.emplace_back(std::make_unique<Texture>(std::move(bitmap), Texture::Mipmaps::No, use));
 }
 
 int Atlas::pageSide() const {

@@ -46,7 +46,7 @@ private:
 
     Picture add(const Bitmap& bitmap);
     Shelf& shelfFor(PixelSize size);
-    Texture& addTexture(Bitmap bitmap);
+    Texture& addTexture(Bitmap bitmap, Texture::Use use = Texture::Use::Fixed);
     int pageSide() const;
 
     float resolution = 0;
