@@ -129,10 +129,13 @@ TEST_F(StartUp, AValueOfTheWrongShapeGivesWayToTheLastGoodOneAndThePlayerIsTold)
     addItemResource(ItemId::Gold, 777);
     restartGame();
     EXPECT_FALSE(scene().find("Banner"));
+    addItemResource(ItemId::HatScroll, 9);
     saves().save(KeyType::userItemInfo, "nonsense");
 
     restartGame();
     EXPECT_EQ(game().userItemInfo.usermoney, 777);
+    EXPECT_EQ(goods().countOf(ItemId::HatScroll), 9) << "what changed since the good start stays";
+    EXPECT_TRUE(std::filesystem::exists(profileFolder / "profile.damaged-1.db"));
     enterScene("Main");
     ASSERT_TRUE(scene().find("Banner"));
     EXPECT_THAT(scene().find("Banner")->at<Text>("Words").text(), HasSubstr("已恢复"));
