@@ -66,11 +66,13 @@ TEST_F(StartUp, EveryKindOfChangeSurvivesARestart) {
     deleteItemResource(ItemId::Gold, 120);
     addItemResource(ItemId::Diamond, 7);
     addItemResource(ItemId::HatScroll, 9);
+    deleteItemResource(ItemId::HatScroll, 4);
     addOrSubPower(-5);
     addRole(RoleData(2));
     addRole(RoleData(2));
     const EquipData ring = givePiece(EquipPartType::Ring, 2, EquipmentQuality::Epic, {1, 7});
     goods().WearEquip(ring, false);
+    goods().RemoveEquip(givePiece(EquipPartType::Hat).guid);
     goods().addStrengthenLv(EquipPartType::Ring, 3);
     goods().signSevenDay(today());
     goods().shopData.addGoldFreeLookCount();
@@ -86,7 +88,8 @@ TEST_F(StartUp, EveryKindOfChangeSurvivesARestart) {
     EXPECT_EQ(*saves().text(kGoodsKey), bag);
     EXPECT_THAT(game().userItemInfo, FieldsAre(380, 7, energy));
     EXPECT_THAT(game().roleInfos, ElementsAre(_, FieldsAre(2, "rolecat", 0)));
-    EXPECT_EQ(goods().countOf(ItemId::HatScroll), 9);
+    EXPECT_EQ(goods().countOf(ItemId::HatScroll), 5);
+    EXPECT_THAT(goods().GetAllEquips(), ElementsAre(Field(&EquipData::guid, ring.guid)));
     EXPECT_EQ(goods().GetWearEquipsByPart(EquipPartType::Ring)->guid, ring.guid);
     EXPECT_EQ(goods().shopData.goldLookCount, 1);
     EXPECT_FALSE(goods().sevenDaySignData.isCanSign());
