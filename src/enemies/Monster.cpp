@@ -100,7 +100,7 @@ void Monster::PlayStand() {
         return ArmyItem::PlayStand();
     if (isDead || curAniState == kStand)
         return;
-    Debugger::Log("play stad.");
+    Debugger::Log("play stad.{}", traits.standNote);
     curAniState = kStand;
     animator().setTrigger("toStand");
 }

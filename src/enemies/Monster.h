@@ -38,7 +38,8 @@ protected:
         int runState = 3;
         const char* runClip = "run";
         bool standsByTrigger = false;
-        bool watchesHero = false;  ///< It keeps facing the hero unless it retreats.
+        const char* standNote = "";  ///< Ends the line that it logs when it stands.
+        bool watchesHero = false;    ///< It keeps facing the hero unless it retreats.
         bool recoversTwiceAsFast = false;
         bool diesLikeBoss = false;
     };

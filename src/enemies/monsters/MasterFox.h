@@ -4,6 +4,10 @@
 
 /// The mage fox: it calls fox fire down on the hero. Paralysis does not hold it.
 class MasterFox : public Monster {
+public:
+    /// Its one reach does not depend on the selector.
+    void CalNextSkill() override {}
+
 private:
     void onCreate() override;
     bool mayDecide() const override { return !isAtking; }

@@ -11,7 +11,7 @@ constexpr int kFanSlot = 0, kBurstSlot = 1;
 }  // namespace
 
 void ThinFox::onCreate() {
-    traits = {.runState = 2, .standsByTrigger = true};
+    traits = {.runState = 2, .standsByTrigger = true, .standNote = "1"};
     learn<SkillFanControl>({.id = 400, .state = 3, .clip = "stand", .warning = "hint"});
     learn<SkillBurstControl>({.id = 352, .state = 4, .clip = "skill2"});
 }
