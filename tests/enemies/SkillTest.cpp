@@ -1,4 +1,5 @@
 #include "config/tables/SkillTables.h"
+#include "enemies/Blows.h"
 #include "enemies/EnemyTest.h"
 #include "enemies/hints/BorderOutline.h"
 #include "enemies/hints/SkillHintExtension.h"
@@ -175,6 +176,39 @@ TEST_F(SkillTest, ANinthMonkeyWaitsForAPlace) {
 
     hero->ring.ResetOneAtkPos(2);
     EXPECT_EQ(hitsWithin(1).size(), 1u);
+}
+
+TEST_F(SkillTest, WithNoSkillReadyOnlyTheTigerAndTheFoxesCloseIn) {
+    const struct {
+        const char* model;
+        bool closesIn;
+    } cases[] = {
+        {"laohu_quantao", true}, {"huli_gongjian", true}, {"huli_fashi", true}, {"zhu_gunzi", false},
+        {"xiniu_fuzi", false},   {"lang_changfu", false}, {"xiong_dao", false},
+    };
+    hero->node().setPosition({0, 0, 10});
+    for (const auto& [model, closesIn] : cases) {
+        SCOPED_TRACE(model);
+        Monster& monster = spawnModel(model);
+        for (const auto& skill : monster.repertoire())
+            if (skill->slot != SkillSlots::kNone)
+                monster.skills.ResetSkillCd(skill->slot);
+        const float before = heroDistance(monster.position());
+        play(1);
+        EXPECT_EQ(heroDistance(monster.position()) < before - 1, closesIn);
+        EXPECT_FALSE(monster.IsAttacking());
+        dismiss(monster);
+    }
+}
+
+TEST_F(SkillTest, TheTigerWhirlsFromAnyDistance) {
+    hero->node().setPosition({30, 0, 10});
+    Monster& tiger = spawnModel("laohu_quantao");
+    for (const int slot : {0, 1})
+        tiger.skills.ResetSkillCd(slot);
+    play(0.1);
+    EXPECT_TRUE(tiger.repertoire()[2]->holdsState());
+    expectNear(tiger.position(), kPost);
 }
 
 TEST_F(SkillTest, ParalysisHoldsTheArcherButNotTheMageWhoAlsoRecoversTwiceAsFast) {
