@@ -58,10 +58,10 @@ void Fight::AllArmyGetHurtOnce(float damage) {
         monster->OnAttack({.amount = -damage, .isCri = true});
 }
 
+// Every monster that may hold a place gives it up, whichever of the bare-hand rows it comes from.
 void Fight::ResetCloseMonsAtk() {
-    constexpr int kBareHandMonkey = 1, kSecondBareHandMonkey = 25;
     for (const Ref<ArmyItem>& monster : armyItems)
-        if (monster && (monster->_liveId == kBareHandMonkey || monster->_liveId == kSecondBareHandMonkey))
+        if (monster)
             monster->ResetCurAtkPos();
     if (tkItem)
         tkItem->ring.ResetOnAttackPos();

@@ -211,6 +211,44 @@ TEST_F(SkillTest, TheTigerWhirlsFromAnyDistance) {
     expectNear(tiger.position(), kPost);
 }
 
+// The places are given out anew whenever the hero moves, and a monkey must not give back one that is now another's.
+TEST_F(SkillTest, ABareHandMonkeyGivesBackOnlyThePlaceThatItHolds) {
+    constexpr Vec3 kBehind{0, 0, -20}, kItsPlace{0, 0, -5.5f};
+    arena->isCrtCloPos = false;
+    const auto layRing = [&] {
+        Fight::get().ResetCloseMonsAtk();
+        Node& first = arena->node().addChild("first");
+        first.setPosition(kRight * 20.0f);
+        hero->ring.SetFirstAttackPos(first);
+    };
+    const auto fillRing = [&] {
+        while (hero->ring.GetCanAttackPos(arena->node().addChild("other")))
+            ;
+    };
+    for (const char* model : {"houzi_tushou", "houzi_tushou_b", "houzi_tushou_c"}) {
+        SCOPED_TRACE(model);
+        Monster& monkey = spawnModel(model, kBehind);
+        layRing();
+        for (int frame = 0; frame < 5 * framesPerSecond && lostHp(*hero) == 0; ++frame)
+            frames();
+        ASSERT_GT(lostHp(*hero), 0) << "it struck from the place that it took on its way";
+        play(0.5);
+        fillRing();
+        play(4);
+        EXPECT_FALSE(hero->ring.GetCanAttackPos(arena->node().addChild("late"))) << "it gave back a place twice";
+
+        monkey.node().setPosition(kBehind);
+        layRing();
+        play(0.1);
+        layRing();
+        fillRing();
+        monkey.node().setPosition(kItsPlace);
+        hero->ResetData();
+        EXPECT_THAT(hitsWithin(1), testing::IsEmpty()) << "it struck from a place that it no longer holds";
+        dismiss(monkey);
+    }
+}
+
 TEST_F(SkillTest, ParalysisHoldsTheArcherButNotTheMageWhoAlsoRecoversTwiceAsFast) {
     Monster &archer = spawnModel("huli_gongjian", {10, 0, 0}), &mage = spawnModel("huli_fashi", {-10, 0, 0});
     for (Monster* fox : {&archer, &mage}) {

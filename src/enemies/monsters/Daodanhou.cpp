@@ -113,7 +113,8 @@ std::optional<Vec3> Daodanhou::claimPlace() {
     return place ? std::optional(place->position) : std::nullopt;
 }
 
+// Once given back, the place may soon be another's, so it forgets which it was.
 void Daodanhou::releasePlace() {
-    ring().ResetOneAtkPos(curAtkIdx);
+    ring().ResetOneAtkPos(std::exchange(curAtkIdx, -1));
     curAtkPos.reset();
 }

@@ -10,7 +10,11 @@ public:
     void MonsterAttackHero() override;
     void endSkill(int slot) override;
     void CalNextSkill() override;
-    void ResetCurAtkPos() override { curAtkPos.reset(); }
+    /// The hero's ring has been laid anew, and what it held there is gone.
+    void ResetCurAtkPos() override {
+        curAtkPos.reset();
+        curAtkIdx = -1;
+    }
 
 private:
     enum Variant { kBareHands = 1, kLongGun = 2, kBomb = 3 };
