@@ -5,6 +5,7 @@
 #include "engine/base/Random.h"
 #include "engine/base/Shutdown.h"
 #include "engine/java/Host.h"
+#include "engine/os/FramePace.h"
 #include "engine/os/Keyboard.h"
 #include "engine/os/Platform.h"
 #include "engine/physics/Physics.h"
@@ -40,6 +41,7 @@ struct Engine::Services {
     Physics physics;
     Keyboard keyboard;
     Platform platform;
+    FramePace framePace;
 
     Stage stage;
     Renderer renderer;

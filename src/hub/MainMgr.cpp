@@ -4,6 +4,7 @@
 #include "core/log/Debugger.h"
 #include "core/scenes/SceneLoadManager.h"
 #include "core/ui/UIManager.h"
+#include "engine/os/FramePace.h"
 #include "engine/os/Keyboard.h"
 #include "hub/TopPanel_UICtrl.h"
 #include "hub/home/MainPanel_UICtrl.h"
@@ -27,6 +28,11 @@ void MainMgr::onCreate() {
     if (!Scene::get().find("Canvas"))
         Debugger::LogError("UIManager Load Canvas is not found!!!");
     GoodsCenterManager::Instance().load();
+    FramePace::get().calmWhenUntouched = true;  // the hub only drifts while nobody touches it
+}
+
+void MainMgr::onDestroy() {
+    FramePace::get().calmWhenUntouched = false;
 }
 
 void MainMgr::onStart() {

@@ -21,6 +21,7 @@ private:
     void onCreate() override;
     void onStart() override;
     void onFrame() override;
+    void onDestroy() override;
 
     void OnStartGame();
 };

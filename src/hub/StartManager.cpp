@@ -7,6 +7,7 @@
 #include "core/log/Debugger.h"
 #include "core/scenes/SceneLoadManager.h"
 #include "engine/content/Json.h"
+#include "engine/os/FramePace.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Button.h"
 #include "guide/GuideStage.h"
@@ -41,6 +42,11 @@ UnityCallJavaMgr& bridge() {
 
 void StartManager::onCreate() {
     btnLogin = node().at("Bg/BtnWechatLogin");
+    FramePace::get().calmWhenUntouched = true;  // the title only drifts while it waits for the player
+}
+
+void StartManager::onDestroy() {
+    FramePace::get().calmWhenUntouched = false;
 }
 
 void StartManager::onStart() {

@@ -8,6 +8,7 @@ class StartManager : public engine::Component {
 private:
     void onCreate() override;
     void onStart() override;
+    void onDestroy() override;
 
     void InitEvents();
     void InitLoginFlow();

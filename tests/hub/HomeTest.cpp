@@ -1,5 +1,6 @@
 #include "core/Util.h"
 #include "core/ui/UIManager.h"
+#include "engine/os/FramePace.h"
 #include "engine/os/Keyboard.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -176,3 +177,11 @@ TEST_F(HomeTest, TheDeveloperKeysNeedTheirSwitch) {
 }
 
 }  // namespace
+
+TEST_F(HomeTest, TheHubMayDrawFewerFramesWhileNobodyTouchesItButTheNextSceneDrawsThemAll) {
+    openHub();
+    EXPECT_TRUE(FramePace::get().calmWhenUntouched);
+    enterScene("Level");
+    frames();
+    EXPECT_FALSE(FramePace::get().calmWhenUntouched);
+}

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "engine/os/FramePace.h"
 #include "engine/os/Keyboard.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Pointer.h"
@@ -19,9 +20,6 @@ constexpr PixelSize kSmallestSize{180, 320};
 constexpr PixelSize kUsualSize{540, 960};
 /// Leaves room for the title bar.
 constexpr float kShareOfDisplay = 0.9f;
-constexpr int kUsualRefreshRate = 60;
-/// Waking a little early lets vsync, where there is one, set the pace.
-constexpr auto kVsyncLead = 500us;
 constexpr auto kHiddenFrame = 50ms;
 
 [[noreturn]] void fail(const std::string& problem) {
@@ -59,6 +57,21 @@ std::optional<PointerButton> pointerButton(const SDL_MouseButtonEvent& event) {
     return event.button == SDL_BUTTON_RIGHT ? std::optional(PointerButton::Secondary) : std::nullopt;
 }
 
+bool isInput(const SDL_Event& event) {
+    switch (event.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: return true;
+        default: return false;
+    }
+}
+
 Vec2 toScreen(SDL_Window* window, int x, int y) {
     PixelSize size;
     SDL_GetWindowSize(window, &size.width, &size.height);
@@ -94,20 +107,38 @@ Window::Window(const std::string& title, std::optional<PixelSize> size)
 Window::~Window() = default;
 
 float Window::waitForFrame() {
-    if (lastFrame)
-        std::this_thread::sleep_until(*lastFrame + shortestFrame());
+    if (lastFrame) {
+        const bool calm = isCalm();
+        const Clock::time_point due = *lastFrame + shortestFrame(calm);
+        if (calm)
+            awaitInputUntil(due);  // the first touch of a calm screen is answered at once
+        else
+            std::this_thread::sleep_until(due);
+    }
     const Clock::time_point now = Clock::now();
-    const std::chrono::duration<float> elapsed = now - lastFrame.value_or(now - shortestFrame());
+    const std::chrono::duration<float> elapsed = now - lastFrame.value_or(now - shortestFrame(false));
     lastFrame = now;
     return elapsed.count();
 }
 
-Window::Clock::duration Window::shortestFrame() const {
+void Window::awaitInputUntil(Clock::time_point due) {
+    for (auto left = due - Clock::now(); left > Clock::duration::zero(); left = due - Clock::now()) {
+        const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(left).count();
+        if (SDL_WaitEventTimeout(nullptr, int(milliseconds)) == 1)
+            return;
+    }
+}
+
+bool Window::isCalm() const {
+    return FramePace::running() && FramePace::get().isCalm(Clock::now() - lastInput);
+}
+
+Window::Clock::duration Window::shortestFrame(bool calm) const {
     if (!isVisible())
         return kHiddenFrame;
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window.get()), &mode);
-    return Clock::duration(1s) / (mode.refresh_rate > 0 ? mode.refresh_rate : kUsualRefreshRate) - kVsyncLead;
+    return FramePace::shortestFrame(mode.refresh_rate, calm);
 }
 
 bool Window::isVisible() const {
@@ -124,6 +155,8 @@ bool Window::handleEvents() {
 }
 
 void Window::handle(const SDL_Event& event) {
+    if (isInput(event))
+        lastInput = Clock::now();
     Pointer& pointer = Pointer::get();
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:

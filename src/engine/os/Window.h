@@ -38,12 +38,16 @@ private:
 
     void handle(const SDL_Event& event);
     bool isVisible() const;
-    Clock::duration shortestFrame() const;
+    bool isCalm() const;
+    Clock::duration shortestFrame(bool calm) const;
+    /// Sleeps until `due`, or until something happens in the window.
+    void awaitInputUntil(Clock::time_point due);
 
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
     std::optional<Clock::time_point> lastFrame;
+    Clock::time_point lastInput = Clock::now();
 };
 
 }  // namespace engine
