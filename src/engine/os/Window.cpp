@@ -57,8 +57,11 @@ std::optional<PointerButton> pointerButton(const SDL_MouseButtonEvent& event) {
     return event.button == SDL_BUTTON_RIGHT ? std::optional(PointerButton::Secondary) : std::nullopt;
 }
 
+/// Also what happens to the window: coming back from another app, whose video may have paid a reward, is worth
+/// smooth frames.
 bool isInput(const SDL_Event& event) {
     switch (event.type) {
+        case SDL_WINDOWEVENT:
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
         case SDL_MOUSEMOTION:
