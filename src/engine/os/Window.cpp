@@ -57,9 +57,9 @@ std::optional<PointerButton> pointerButton(const SDL_MouseButtonEvent& event) {
     return event.button == SDL_BUTTON_RIGHT ? std::optional(PointerButton::Secondary) : std::nullopt;
 }
 
-/// Also what happens to the window: coming back from another app, whose video may have paid a reward, is worth
-/// smooth frames.
-bool isInput(const SDL_Event& event) {
+/// A touch, a key, or something that happened to the window: coming back from another app, whose video may have paid
+/// a reward, is worth smooth frames too.
+bool isActivity(const SDL_Event& event) {
     switch (event.type) {
         case SDL_WINDOWEVENT:
         case SDL_MOUSEBUTTONDOWN:
@@ -133,7 +133,7 @@ void Window::awaitInputUntil(Clock::time_point due) {
 }
 
 bool Window::isCalm() const {
-    return FramePace::running() && FramePace::get().isCalm(Clock::now() - lastInput);
+    return FramePace::running() && FramePace::get().isCalm(Clock::now() - lastActivity);
 }
 
 Window::Clock::duration Window::shortestFrame(bool calm) const {
@@ -158,8 +158,8 @@ bool Window::handleEvents() {
 }
 
 void Window::handle(const SDL_Event& event) {
-    if (isInput(event))
-        lastInput = Clock::now();
+    if (isActivity(event))
+        lastActivity = Clock::now();
     Pointer& pointer = Pointer::get();
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:

@@ -47,7 +47,7 @@ private:
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;
     std::optional<Clock::time_point> lastFrame;
-    Clock::time_point lastInput = Clock::now();
+    Clock::time_point lastActivity = Clock::now();
 };
 
 }  // namespace engine
