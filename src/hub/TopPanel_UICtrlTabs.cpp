@@ -8,6 +8,7 @@
 #include "hub/TopPanel_UICtrl.h"
 #include "hub/equipment/EquipPanel_UICtrl.h"
 #include "hub/talents/TalentPanel_UICtrl.h"
+#include "hub/talents/TalentStorey.h"
 #include "profile/Shorthands.h"
 
 using namespace engine;
@@ -136,7 +137,8 @@ void TopPanel_UICtrl::UpTalentRedPoint() {
     if (nowchoose == HubTab::Talent || game().presentchapter < kTalentChapter)
         return;
     const int books = GoodsCenterManager::Instance().countOf(ItemId::TalentBook);
-    IsPoint(HubTab::Talent, books > 0 && books >= SaveStore::get().load(KeyType::talentexpend, game().talentexpend));
+    const bool canBuy = books > 0 && books >= SaveStore::get().load(KeyType::talentexpend, game().talentexpend);
+    IsPoint(HubTab::Talent, canBuy && !TalentStorey::isEverythingLearned());
 }
 
 void TopPanel_UICtrl::checkEquipRedpoint() {

@@ -123,8 +123,34 @@ TEST_F(GrowthTest, TheLastStoreyStaysAndLeavesTheTabsFree) {
     press("BtnMain");
 
     EXPECT_TRUE(scene().find("MainPanel"));
+    EXPECT_FALSE(scene().find("TalentPoint"));  // books buy nothing more
     EXPECT_EQ(saves().load<int>(TalentStorey::kStoreyKey), last);
     EXPECT_EQ(goods().countOf(ItemId::TalentBook), kBooks);
+
+    TopPanel_UICtrl::instance->ChoosePanel(HubTab::Talent);
+    frames();
+    EXPECT_EQ(textOf("UpgradeBtn/Text"), "已满级");
+    EXPECT_FALSE(at("UpgradeBtn").require<Button>().interactable);
+    EXPECT_FALSE(scene().find("TalentMoney"));
+}
+
+TEST_F(GrowthTest, ThePressThatFillsTheLastStoreyEndsThereAndFreesTheBar) {
+    const int last = CfgTalent::rows().back().tier;
+    TalentStorey storey = storeyWith(last, 0);
+    std::vector<TalentInfo> talents = saves().load(TalentStorey::kTalentsKey, std::vector<TalentInfo>());
+    --talents.front().storeynum;
+    saves().save(TalentStorey::kTalentsKey, talents);
+    game().presentchapter = 6;
+    openPage(HubTab::Talent);
+    for (int press = 0; press < 5 && at("UpgradeBtn").require<Button>().interactable; ++press) {
+        this->press("UpgradeBtn");
+        play(4);
+    }
+
+    EXPECT_EQ(textOf("UpgradeBtn/Text"), "已满级");
+    EXPECT_FALSE(scene().find("UpTalentMask"));
+    EXPECT_EQ(saves().load<int>(TalentStorey::kStoreyKey), last);
+    EXPECT_EQ(goods().countOf(ItemId::TalentBook), kBooks - storey.price().itemCount);
 }
 
 TEST_F(GrowthTest, LuckyStrengtheningsComeAtTheTablesChances) {

@@ -26,6 +26,8 @@ namespace {
 
 constexpr float kGuideDelay = 1.5f;
 
+constexpr const char* kAllLearned = "天赋已全部满级";
+
 constexpr const char* kLearnedBurst = "PaSys/Talent_TF_01";
 constexpr const char* kLearnedGlow = "PaSys/Talent_TF_02";
 constexpr const char* kHighlight = "PaSys/Talent_TF_03";
@@ -104,6 +106,17 @@ void TalentPanel_UICtrl::showStorey() {
     node().at<Text>("StoreyBg/HowStorey/StoreyText").setText(NumToChinese::ConvertNum(storey.number()));
     EnoughBook();
     TalentInit();
+    showTopReached(storey.isComplete() && storey.isLast());
+}
+
+// With nothing left to learn, the page says so instead of asking for books.
+void TalentPanel_UICtrl::showTopReached(bool isTop) {
+    node().at("TalentMoney").setActive(!isTop);
+    if (isTop)
+        node().at<Text>("Hint").setText(kAllLearned);  // for good: storeys are never lost
+    Button& upgrade = upgradebtn->require<Button>();
+    ObjectExtension::setText(upgrade, isTop ? "已满级" : "升级");
+    ObjectExtension::setDisable(upgrade, isTop);
 }
 
 void TalentPanel_UICtrl::EnoughBook() {
@@ -144,7 +157,7 @@ void TalentPanel_UICtrl::OnUpPaSys() {
     hideEffect(kLearnedBurst);
 
     if (storey.isComplete() && storey.isLast())
-        return finishStorey();
+        return finishStorey();  // a press that was under way when the last talent filled up
     if (!ObjectExtension::isItemEnough(storey.price()))
         return topBar().ShowInsuPanel(false, false, true);
     if (storey.isComplete() || MyGameMgr::Instance().isFly)
@@ -199,7 +212,7 @@ void TalentPanel_UICtrl::OnUpgrade(int picked) {
 void TalentPanel_UICtrl::finishStorey() {
     MyGameMgr& game = MyGameMgr::Instance();
     if (storey.isLast())
-        game.ShowGreenHint("天赋已全部满级");
+        game.ShowGreenHint(kAllLearned);
     else if (storey.IsNextLevel() || game.isFly)
         storey.openNext();
     else

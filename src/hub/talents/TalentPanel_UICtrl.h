@@ -22,6 +22,7 @@ private:
     void onStart() override;
 
     void showStorey();
+    void showTopReached(bool isTop);
     void TalentInit();
     void EnoughBook();
     engine::Node& icon(int position) const { return roletalenticon->child(position); }

@@ -95,6 +95,13 @@ bool TalentStorey::isLast() const {
     return !CfgTalent::find(&CfgTalent::tier, talentNum + 1);
 }
 
+bool TalentStorey::isEverythingLearned() {
+    TalentStorey saved;
+    saved.talentNum = SaveStore::get().load(kStoreyKey, saved.talentNum);
+    saved.storeyTalentsId = SaveStore::get().load(kTalentsKey, saved.storeyTalentsId);
+    return saved.size() > 0 && saved.isComplete() && saved.isLast();
+}
+
 bool TalentStorey::IsNextLevel() const {
     const CfgLevel* guard = upgradeRow() ? CfgLevel::find(upgradeRow()->levelid) : nullptr;
     if (!guard)

@@ -37,6 +37,8 @@ public:
 
     bool isComplete() const;
     bool isLast() const;
+    /// The saved storey is the last, and full: books buy nothing more. Reads without saving.
+    static bool isEverythingLearned();
     /// Whether the level that guards the next storey has been cleared.
     bool IsNextLevel() const;
     void openNext();
