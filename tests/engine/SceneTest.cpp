@@ -113,6 +113,28 @@ TEST_F(SceneTest, RectanglesFollowTheirParent) {
     EXPECT_FALSE(fill.containsScreenPoint({0, 0}));
 }
 
+TEST_F(SceneTest, APivotTurnsOnItsAnchoredPlaceAndTheOffsetsFollowSizeAndPivot) {
+    Node& panel = make(R"({"rect": {"size": [400, 200]}, "children": [
+        {"name": "bar", "rect": {"anchor": "stretchBottom", "pivot": [0.5, 0], "size": [-20, 50], "position": [0, 10]},
+         "children": [{"name": "tip", "rect": {"anchor": "topRight", "size": 4}}]}]})");
+    Rect& bar = panel.at("bar").rect();
+    EXPECT_EQ(bar.size(), Vec2(380, 50));
+    EXPECT_EQ(bar.offsetMin(), Vec2(10, 10));
+    EXPECT_EQ(bar.offsetMax(), Vec2(-10, 60));
+    expectNear(panel.at("bar/tip").position(), {190, -40, 0});
+
+    bar.setPivot({1, 1});
+    EXPECT_EQ(bar.anchoredPosition(), Vec2(0, 10));
+    EXPECT_EQ(bar.sizeDelta(), Vec2(-20, 50));
+    EXPECT_EQ(bar.offsetMin(), Vec2(20, -40));
+    expectNear(panel.at("bar").position(), {200, -90, 0});
+    expectNear(panel.at("bar/tip").position(), {200, -90, 0});
+
+    bar.setOffsetMax({0, 0});
+    EXPECT_EQ(bar.size(), Vec2(380, 40));
+    expectNear(panel.at("bar/tip").position(), {200, -100, 0});
+}
+
 TEST_F(SceneTest, WhatMovesInPhysicsStepsIsDrawnBetweenThem) {
     struct Walker : Component {
         void onPhysicsStep() override { node().setPosition(node().position() + kRight); }
