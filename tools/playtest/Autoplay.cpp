@@ -23,6 +23,13 @@ constexpr double kPatienceSeconds = 45;
 constexpr float kRollLength = 14, kSwordLength = 7, kDashLength = 18;
 constexpr int kEscapeRoutes = 16;
 
+/// What a stretch of play did, so that a reader of the log can tell a real fight from a walk-over.
+struct Account {
+    double seconds = 0;
+    int kills = 0, levels = 0, blows = 0, rolls = 0, ultimates = 0, picks = 0;
+    std::int64_t woundsTaken = 0;
+};
+
 /// What changes while a fight is going somewhere.
 struct Progress {
     int level = 0, kills = 0;
@@ -33,12 +40,19 @@ struct Progress {
 
 class Autoplayer {
 public:
-    explicit Autoplayer(Player& player) : player(player), fight(LevelManger::instance) {}
+    explicit Autoplayer(Player& player)
+        : player(player),
+          fight(LevelManger::instance),
+          startedAt(GameTime::get().realNow()),
+          killsAtStart(fight->curKillMonsCt),
+          levelAtStart(fight->curLevel),
+          heroHp(hero().GetCurHp()) {}
 
     /// One decision, and the time that it takes.
     void act() {
         danger.look();
         checkProgress();
+        noteWounds();
         if (findVisible("RandomSkillPanel"))
             pickSkill();
         else if (fight->isPaused || findVisible("GuideMaskCanvas/Advice"))
@@ -53,8 +67,26 @@ public:
             attack();
     }
 
+    Account account() const {
+        return {.seconds = GameTime::get().realNow() - startedAt,
+                .kills = fight->curKillMonsCt - killsAtStart,
+                .levels = fight->curLevel - levelAtStart,
+                .blows = tally.blows,
+                .rolls = tally.rolls,
+                .ultimates = tally.ultimates,
+                .picks = tally.picks,
+                .woundsTaken = tally.woundsTaken};
+    }
+
 private:
     TufkaItem& hero() const { return *fight->tkItem; }
+
+    // A revive or a level's heal raises the life, and only what is lost counts.
+    void noteWounds() {
+        const int now = hero().GetCurHp();
+        tally.woundsTaken += std::max(heroHp - now, 0);
+        heroHp = now;
+    }
 
     void checkProgress() {
         Progress now{fight->curLevel, fight->curKillMonsCt};
@@ -77,6 +109,7 @@ private:
     // Takes the recommended card, and watches no video.
     void pickSkill() {
         player.wait(kReadingSeconds);
+        ++tally.picks;
         for (const char* control : {"SkillBg_1/LightBg", "SkillBg_2/LightBg", "SkillBg_3/LightBg",
                                     "SkillTypes/SkillBg_1", "AbandonBtn", "ActivateBtn"})
             if (tapIfVisible(control))
@@ -92,6 +125,7 @@ private:
     }
 
     void flick(Vec3 direction) {
+        ++tally.rolls;
         player.drag(kThumb, kThumb + Vec2(direction.x, direction.z) * kFlickLength, kFlickSeconds);
         player.wait(kRollSeconds);
     }
@@ -118,8 +152,8 @@ private:
     void useUltimate() {
         if (hero().isAtking)
             player.wait(kGlanceSeconds);
-        else
-            tapIfVisible("FightPanel/skillBtn");
+        else if (tapIfVisible("FightPanel/skillBtn"))
+            ++tally.ultimates;
     }
 
     // A tap also takes the hero to his foe, so it has to wait while that would end on a warning.
@@ -130,6 +164,7 @@ private:
             player.wait(kGlanceSeconds);
             return;
         }
+        ++tally.blows;
         player.tap(kThumb);
         player.wait(kBetweenTaps);
     }
@@ -146,6 +181,9 @@ private:
     Danger danger;
     Progress progress;
     double lastProgressAt = 0;
+    double startedAt;
+    int killsAtStart, levelAtStart, heroHp;
+    Account tally;
 };
 
 }  // namespace
@@ -157,6 +195,11 @@ void autoplayFor(Player& player, std::optional<double> seconds) {
     Autoplayer autoplayer(player);
     while (GameTime::get().realNow() < end && !findVisible("FinishPanel") && !findVisible("ResurPanel"))
         autoplayer.act();
+    const Account done = autoplayer.account();
+    fmt::print(
+        "autoplay: {:.0f} s of play, {} levels on, {} kills; {} taps, {} rolls, {} ultimates, {} picks; "
+        "the hero lost {} HP\n",
+        done.seconds, done.levels, done.kills, done.blows, done.rolls, done.ultimates, done.picks, done.woundsTaken);
 }
 
 }  // namespace playtest
