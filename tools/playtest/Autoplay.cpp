@@ -23,10 +23,9 @@ constexpr double kPatienceSeconds = 45;
 constexpr float kRollLength = 14, kSwordLength = 7, kDashLength = 18;
 constexpr int kEscapeRoutes = 16;
 
-/// What a stretch of play did, so that a reader of the log can tell a real fight from a walk-over.
-struct Account {
-    double seconds = 0;
-    int kills = 0, levels = 0, blows = 0, rolls = 0, ultimates = 0, picks = 0;
+/// What the finger did and what the hero took, so that the log tells a real fight from a walk-over.
+struct Tally {
+    int taps = 0, rolls = 0, ultimates = 0, skillScreens = 0;
     std::int64_t woundsTaken = 0;
 };
 
@@ -67,15 +66,13 @@ public:
             attack();
     }
 
-    Account account() const {
-        return {.seconds = GameTime::get().realNow() - startedAt,
-                .kills = fight->curKillMonsCt - killsAtStart,
-                .levels = fight->curLevel - levelAtStart,
-                .blows = tally.blows,
-                .rolls = tally.rolls,
-                .ultimates = tally.ultimates,
-                .picks = tally.picks,
-                .woundsTaken = tally.woundsTaken};
+    /// One line on this stretch of play.
+    std::string summary() const {
+        return fmt::format(
+            "autoplay: {:.0f} s of play, {} levels on, {} kills; {} taps, {} rolls, {} ultimates, "
+            "{} skill screens; the hero lost {} HP",
+            GameTime::get().realNow() - startedAt, fight->curLevel - levelAtStart, fight->curKillMonsCt - killsAtStart,
+            tally.taps, tally.rolls, tally.ultimates, tally.skillScreens, tally.woundsTaken);
     }
 
 private:
@@ -109,7 +106,7 @@ private:
     // Takes the recommended card, and watches no video.
     void pickSkill() {
         player.wait(kReadingSeconds);
-        ++tally.picks;
+        ++tally.skillScreens;
         for (const char* control : {"SkillBg_1/LightBg", "SkillBg_2/LightBg", "SkillBg_3/LightBg",
                                     "SkillTypes/SkillBg_1", "AbandonBtn", "ActivateBtn"})
             if (tapIfVisible(control))
@@ -164,7 +161,7 @@ private:
             player.wait(kGlanceSeconds);
             return;
         }
-        ++tally.blows;
+        ++tally.taps;
         player.tap(kThumb);
         player.wait(kBetweenTaps);
     }
@@ -183,7 +180,7 @@ private:
     double lastProgressAt = 0;
     double startedAt;
     int killsAtStart, levelAtStart, heroHp;
-    Account tally;
+    Tally tally;
 };
 
 }  // namespace
@@ -195,11 +192,7 @@ void autoplayFor(Player& player, std::optional<double> seconds) {
     Autoplayer autoplayer(player);
     while (GameTime::get().realNow() < end && !findVisible("FinishPanel") && !findVisible("ResurPanel"))
         autoplayer.act();
-    const Account done = autoplayer.account();
-    fmt::print(
-        "autoplay: {:.0f} s of play, {} levels on, {} kills; {} taps, {} rolls, {} ultimates, {} picks; "
-        "the hero lost {} HP\n",
-        done.seconds, done.levels, done.kills, done.blows, done.rolls, done.ultimates, done.picks, done.woundsTaken);
+    fmt::print("{}\n", autoplayer.summary());
 }
 
 }  // namespace playtest
