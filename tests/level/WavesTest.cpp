@@ -112,6 +112,10 @@ TEST_F(WavesTest, TheUltimateSpendsTheMeterShieldsTheHeroAndHoldsTheNextWave) {
     fight().OnSkillBtnClick();
     EXPECT_EQ(fight().ultimate.curSklVal(), 0);
     EXPECT_TRUE(isShown("bkBg/CloseUpView") && isShown("upCamera"));
+    fight().SetGamePauseState(true);
+    EXPECT_FALSE(isShown("upCamera")) << "it would draw over the pause panel";
+    fight().SetGamePauseState(false);
+    EXPECT_TRUE(isShown("upCamera"));
 
     play(4.8);
     EXPECT_EQ(monsterCount(), 0);

@@ -23,6 +23,12 @@ constexpr double kPatienceSeconds = 45;
 constexpr float kRollLength = 14, kSwordLength = 7, kDashLength = 18;
 constexpr int kEscapeRoutes = 16;
 
+/// What the finger did and what the hero took, so that the log tells a real fight from a walk-over.
+struct Tally {
+    int taps = 0, rolls = 0, ultimates = 0, skillScreens = 0;
+    std::int64_t woundsTaken = 0;
+};
+
 /// What changes while a fight is going somewhere.
 struct Progress {
     int level = 0, kills = 0;
@@ -33,12 +39,19 @@ struct Progress {
 
 class Autoplayer {
 public:
-    explicit Autoplayer(Player& player) : player(player), fight(LevelManger::instance) {}
+    explicit Autoplayer(Player& player)
+        : player(player),
+          fight(LevelManger::instance),
+          startedAt(GameTime::get().realNow()),
+          killsAtStart(fight->curKillMonsCt),
+          levelAtStart(fight->curLevel),
+          heroHp(hero().GetCurHp()) {}
 
     /// One decision, and the time that it takes.
     void act() {
         danger.look();
         checkProgress();
+        noteWounds();
         if (findVisible("RandomSkillPanel"))
             pickSkill();
         else if (fight->isPaused || findVisible("GuideMaskCanvas/Advice"))
@@ -53,8 +66,24 @@ public:
             attack();
     }
 
+    /// One line on this stretch of play.
+    std::string summary() const {
+        return fmt::format(
+            "autoplay: {:.0f} s of play, {} levels on, {} kills; {} taps, {} rolls, {} ultimates, "
+            "{} skill screens; the hero lost {} HP",
+            GameTime::get().realNow() - startedAt, fight->curLevel - levelAtStart, fight->curKillMonsCt - killsAtStart,
+            tally.taps, tally.rolls, tally.ultimates, tally.skillScreens, tally.woundsTaken);
+    }
+
 private:
     TufkaItem& hero() const { return *fight->tkItem; }
+
+    // A revive or a level's heal raises the life, and only what is lost counts.
+    void noteWounds() {
+        const int now = hero().GetCurHp();
+        tally.woundsTaken += std::max(heroHp - now, 0);
+        heroHp = now;
+    }
 
     void checkProgress() {
         Progress now{fight->curLevel, fight->curKillMonsCt};
@@ -77,6 +106,7 @@ private:
     // Takes the recommended card, and watches no video.
     void pickSkill() {
         player.wait(kReadingSeconds);
+        ++tally.skillScreens;
         for (const char* control : {"SkillBg_1/LightBg", "SkillBg_2/LightBg", "SkillBg_3/LightBg",
                                     "SkillTypes/SkillBg_1", "AbandonBtn", "ActivateBtn"})
             if (tapIfVisible(control))
@@ -92,6 +122,7 @@ private:
     }
 
     void flick(Vec3 direction) {
+        ++tally.rolls;
         player.drag(kThumb, kThumb + Vec2(direction.x, direction.z) * kFlickLength, kFlickSeconds);
         player.wait(kRollSeconds);
     }
@@ -118,8 +149,8 @@ private:
     void useUltimate() {
         if (hero().isAtking)
             player.wait(kGlanceSeconds);
-        else
-            tapIfVisible("FightPanel/skillBtn");
+        else if (tapIfVisible("FightPanel/skillBtn"))
+            ++tally.ultimates;
     }
 
     // A tap also takes the hero to his foe, so it has to wait while that would end on a warning.
@@ -130,6 +161,7 @@ private:
             player.wait(kGlanceSeconds);
             return;
         }
+        ++tally.taps;
         player.tap(kThumb);
         player.wait(kBetweenTaps);
     }
@@ -146,6 +178,9 @@ private:
     Danger danger;
     Progress progress;
     double lastProgressAt = 0;
+    double startedAt;
+    int killsAtStart, levelAtStart, heroHp;
+    Tally tally;
 };
 
 }  // namespace
@@ -157,6 +192,7 @@ void autoplayFor(Player& player, std::optional<double> seconds) {
     Autoplayer autoplayer(player);
     while (GameTime::get().realNow() < end && !findVisible("FinishPanel") && !findVisible("ResurPanel"))
         autoplayer.act();
+    fmt::print("{}\n", autoplayer.summary());
 }
 
 }  // namespace playtest
