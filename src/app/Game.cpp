@@ -3,6 +3,7 @@
 #include "app/GameComponents.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/Json.h"
+#include "engine/java/Host.h"
 #include "engine/os/Platform.h"
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/SceneLoader.h"
@@ -14,10 +15,16 @@ namespace {
 
 constexpr const char* kFirstScene = "Start";
 
-Component& gameManager() {
+Component* findGameManager() {
     for (Component* component : Scene::get().root().getAllBelow<Component>())
         if (component->typeName() == "MyGameMgr")
-            return *component;
+            return component;
+    return nullptr;
+}
+
+Component& gameManager() {
+    if (Component* manager = findGameManager())
+        return *manager;
     throw ContentError("--set", "the first scene has no MyGameMgr to take the switches");
 }
 
@@ -46,5 +53,11 @@ void Game::start() {
     SceneLoader::get().loadNow(kFirstScene, [this] {
         for (const auto& [name, json] : options.switches)
             setField(gameManager(), name, json);
+        // Without a host application nobody could log the player in or show a video.
+        if (Component* manager = findGameManager(); manager && !Host::get().isConnected()) {
+            if (options.switches.contains("unityMode"))
+                Log::warning("there is no host application, so the game runs in developer mode");
+            setField(*manager, "unityMode", "true");
+        }
     });
 }

@@ -31,6 +31,7 @@ class Host : public Service<Host> {
 public:
     /// Done once, before the first scene loads. Null leaves the game without a host.
     void connect(std::unique_ptr<HostConnection> connection);
+    bool isConnected() const { return connection != nullptr; }
     /// From any thread. Throws `HostError`, also when nothing is connected.
     HostValue invoke(const HostCall& call);
 
