@@ -1,5 +1,6 @@
 #include "CombatTest.h"
 #include "combat/hero/PathFollower.h"
+#include "config/tables/SkillTables.h"
 #include "core/events/EventMgr.h"
 #include "engine/anim/Animator.h"
 #include "engine/physics/Collider.h"
@@ -45,6 +46,26 @@ TEST_P(HeroTest, AFullComboHitsInFrontAndThenAllAround) {
     EXPECT_GT(lostHp(ahead), lostHp(behind));
 }
 
+TEST_P(HeroTest, TheSegmentsOfAComboStartOnTheirBeatAndTheSpinHitsThreeTimes) {
+    dummy({0, 0, 6}, 1000, CfgMonsters::find(&CfgMonsters::unit_type, int(ArmyItem::Rank::Elite))->id);  // stays put
+    std::vector<std::pair<std::string, double>> clips;
+    const double start = GameTime::get().now();
+    hero->HeroAttackMonster();
+    while (GameTime::get().now() < start + 3) {
+        frames();
+        if (clips.empty() || clips.back().first != hero->animator().clipName())
+            clips.emplace_back(hero->animator().clipName(), GameTime::get().now() - start);
+    }
+    const std::vector<std::pair<std::string, double>> beats{
+        {"attack1", 0}, {"attack2", 0.3}, {"attack3", 0.6}, {"attack4", 0.9}, {"stand", 2.4}};
+    ASSERT_EQ(clips.size(), beats.size());
+    for (size_t i = 0; i < beats.size(); ++i) {
+        EXPECT_EQ(clips[i].first, beats[i].first);
+        EXPECT_NEAR(clips[i].second, beats[i].second, slack()) << beats[i].first;
+    }
+    EXPECT_EQ(arena->charges, 3 + CfgSkillMelee::byId(4).dmg_count);
+}
+
 TEST_P(HeroTest, AStoppedComboIsTakenUpWhereItEnded) {
     dummy({0, 0, 4.5f});
     attackFor(0.4);
@@ -67,6 +88,24 @@ TEST_P(HeroTest, HeLungesAtAMonsterInViewAndWalksToOneBeyond) {
     hero->HeroAttackMonster();
     EXPECT_TRUE(hero->isFindAm);
     EXPECT_EQ(hero->curAniState, TufkaItem::kRun);
+}
+
+TEST_P(HeroTest, FromNearByHeSlidesInWhileTheFullComboBegins) {
+    const float reach = CfgCharacters::byId(1).range;
+    dummy({0, 0, reach + 3.5f});
+    hero->HeroAttackMonster();
+    EXPECT_EQ(hero->curAniState, TufkaItem::kCombo);
+    play(0.2);
+    EXPECT_NEAR(hero->position().z, 0.8f * 3.5f, 0.3f);
+    EXPECT_FALSE(hero->isViewDash);
+    EXPECT_NEAR(secondsUntil([&] { return stands(); }), 2.2, slack());
+}
+
+TEST_P(HeroTest, ARollStopsShortOfAWallAhead) {
+    hero->node().setPosition({0, 0, 24});  // 6 from the wall's face
+    hero->PlaySprint();
+    play(0.3);
+    EXPECT_NEAR(hero->position().z, 24 + 0.4f * 6, 0.3f);
 }
 
 TEST_P(HeroTest, ARollPassesThroughMonstersAndLeavesThemAllSolid) {
@@ -113,6 +152,24 @@ TEST_P(HeroTest, TheUltimateHitsEveryoneEvenAsItsKillsSpawnAWave) {
     EXPECT_NEAR(secondsUntil([&] { return !hero->isCriing(); }), 3.7, slack());
     EXPECT_EQ(arena->charges, 0);
     EXPECT_TRUE(stands());
+}
+
+TEST_P(HeroTest, TheUltimateStrikesAsOftenAndAsLateAsItsRowSays) {
+    const CfgAceSkill& row = CfgAceSkill::byId(1);
+    ArmyItem& monster = dummy({0, 0, 10});
+    std::vector<double> strikes;
+    const double start = GameTime::get().now();
+    hero->PlayCriAtk();
+    for (int lost = 0; GameTime::get().now() < start + arena->playerCriTm + 1;) {
+        frames();
+        if (lostHp(monster) != lost) {
+            lost = lostHp(monster);
+            strikes.push_back(GameTime::get().now() - start);
+        }
+    }
+    ASSERT_EQ(strikes.size(), size_t(row.times));
+    for (size_t i = 0; i < strikes.size(); ++i)
+        EXPECT_NEAR(strikes[i], 1.3 + double(i) * row.rate, slack()) << i;
 }
 
 TEST_P(HeroTest, HeDiesIsOfferedAReviveAndComesBackGuarded) {
