@@ -189,7 +189,8 @@ TEST_P(HeroTest, HeDiesIsOfferedAReviveAndComesBackGuarded) {
 
 TEST_P(HeroTest, TheWalkBetweenLevelsAnswersEachTriggerOnce) {
     Node& map = make(R"({"name": "Lv1", "children": [
-        {"each": [{"n": "Trig_Enter_3", "z": 5}, {"n": "Trig_Skill2", "z": 12}, {"n": "enter", "z": 20}],
+        {"each": [{"n": "Trig_Enter_3", "z": 5}, {"n": "Trig_Skil", "z": 9}, {"n": "Trig_Skill2", "z": 12},
+                  {"n": "enter", "z": 20}],
          "name": "$n", "position": [0, 0, "$z"], "BoxCollider": {"size": [9, 9, 1], "trigger": true}}]})");
     std::vector<int> entered;
     EventMgr::AddListener(EventTypes::EnterLv, *arena, [&](int level) { entered.push_back(level); });
@@ -203,6 +204,23 @@ TEST_P(HeroTest, TheWalkBetweenLevelsAnswersEachTriggerOnce) {
     arena->stick = -kForward;
     play(1);
     EXPECT_THAT(entered, ElementsAre(3));
+}
+
+TEST_P(HeroTest, TheWayOutOfALevelIsAnnouncedOnceAndEndsTheWalk) {
+    Node& map = make(R"({"name": "Lv1", "children": [
+        {"each": [{"n": "Trig_Exit_2", "z": 5}, {"n": "enter", "z": 20}],
+         "name": "$n", "position": [0, 0, "$z"], "BoxCollider": {"size": [9, 9, 1], "trigger": true}}]})");
+    std::vector<int> left;
+    EventMgr::AddListener(EventTypes::ExitLv, *arena, [&](int level) { left.push_back(level); });
+    int arrivals = 0;
+    arena->isGoNexting = true;
+    hero->MoveTowardTarget(map.at("enter"), [&] { ++arrivals; });
+    play(2);
+    EXPECT_THAT(left, ElementsAre(2));
+    EXPECT_EQ(arrivals, 1);
+    EXPECT_FALSE(arena->isGoNexting);
+    EXPECT_LT(hero->position().z, 10) << "the walk went on past the way out";
+    EXPECT_FALSE(map.at("Trig_Exit_2").active());
 }
 
 TEST_P(HeroTest, AJumpSurvivesADoublePauseAndEndsWithTheWalkIn) {
