@@ -24,6 +24,26 @@ struct HeroTest : CombatTest, testing::WithParamInterface<int> {
         return GameTime::get().now() - start;
     }
     bool stands() const { return hero->curAniState == LivingItem::kStand; }
+
+    /// Two hops over nine way points, from the origin to a level whose entrance lies 120 ahead.
+    PathFollower& startJump() {
+        Node& map = make(R"j({"name": "Lv2", "PathTrack": {}, "children": [
+            {"each": 9, "name": "point", "position": [0, "=12 * sin(45 * ($i - 1)) * sin(45 * ($i - 1))", "=12 * ($i - 1)"]},
+            {"name": "enter", "position": [0, 0, 120], "BoxCollider": {"size": 4, "trigger": true}}]})j");
+        std::vector<Ref<Node>> points = map.childList();
+        points.pop_back();
+        std::vector<Vec3> places;
+        for (const Ref<Node>& point : points)
+            places.push_back(point->position());
+        map.require<PathTrack>().setPath(BezierPath(places, false));
+
+        PathFollower& follower = hero->GetPathFollower();
+        follower.followPath = map.require<PathTrack>();
+        follower.SetPoints(points);
+        arena->isGoNexting = true;
+        hero->StartCurve();
+        return follower;
+    }
 };
 INSTANTIATE_TEST_SUITE_P(Fps, HeroTest, testing::Values(30, 144), testing::PrintToStringParamName());
 
@@ -224,21 +244,7 @@ TEST_P(HeroTest, TheWayOutOfALevelIsAnnouncedOnceAndEndsTheWalk) {
 }
 
 TEST_P(HeroTest, AJumpSurvivesADoublePauseAndEndsWithTheWalkIn) {
-    Node& map = make(R"j({"name": "Lv2", "PathTrack": {}, "children": [
-        {"each": 9, "name": "point", "position": [0, "=12 * sin(45 * ($i - 1)) * sin(45 * ($i - 1))", "=12 * ($i - 1)"]},
-        {"name": "enter", "position": [0, 0, 120], "BoxCollider": {"size": 4, "trigger": true}}]})j");
-    std::vector<Ref<Node>> points = map.childList();
-    points.pop_back();
-    std::vector<Vec3> places;
-    for (const Ref<Node>& point : points)
-        places.push_back(point->position());
-    map.require<PathTrack>().setPath(BezierPath(places, false));
-
-    PathFollower& follower = hero->GetPathFollower();
-    follower.followPath = map.require<PathTrack>();
-    follower.SetPoints(points);
-    arena->isGoNexting = true;
-    hero->StartCurve();
+    PathFollower& follower = startJump();
     play(0.2);
     EXPECT_GT(hero->position().y, 5);
 
@@ -246,6 +252,22 @@ TEST_P(HeroTest, AJumpSurvivesADoublePauseAndEndsWithTheWalkIn) {
         follower.SetPausedState(paused);
     EXPECT_LT(secondsUntil([&] { return stands(); }), 3);
     expectNear(hero->position(), {0, 0, 116}, 0.6f);
+}
+
+// The roll on landing goes on until the walk into the level begins, as nothing may make him stand while he travels.
+TEST_P(HeroTest, AJumpHopsAtItsWayPointsRestsOnALandingAndEndsInARoll) {
+    const PathFollower& follower = startJump();
+    std::vector<std::string> clips;
+    double rest = 0;
+    while (!stands()) {
+        frames();
+        if (hero->curAniState == TufkaItem::kPathJump && follower.speed() == 0)
+            rest += 1.0 / framesPerSecond;
+        if (clips.empty() || clips.back() != hero->animator().clipName())
+            clips.push_back(hero->animator().clipName());
+    }
+    EXPECT_THAT(clips, ElementsAre("stand", "jump_2", "jump_3", "jump_1", "jump_2", "jump_3", "roll", "run", "stand"));
+    EXPECT_NEAR(rest, 0.15, slack());
 }
 
 }  // namespace
