@@ -86,6 +86,17 @@ TEST_P(HeroTest, TheSegmentsOfAComboStartOnTheirBeatAndTheSpinHitsThreeTimes) {
     EXPECT_EQ(arena->charges, 3 + CfgSkillMelee::byId(4).dmg_count);
 }
 
+TEST_P(HeroTest, TheSpinHitsAllAroundEvenAsItsKillsSpawnAWave) {
+    dummy({0, 0, 6});
+    for (const float x : {-6.0f, 6.0f})
+        dummy({x, 0, 0}, 0.01f);
+    arena->onKill = [&] { dummy({0, 0, -20.0f * float(arena->kills)}); };
+    hero->HeroAttackMonster();
+    play(1.2);
+    EXPECT_EQ(arena->kills, 2);
+    EXPECT_EQ(lostHp(*arena->armyItems.back()), 0);
+}
+
 TEST_P(HeroTest, AStoppedComboIsTakenUpWhereItEnded) {
     dummy({0, 0, 4.5f});
     attackFor(0.4);
