@@ -218,6 +218,16 @@ TEST_P(HeroTest, HeDiesIsOfferedAReviveAndComesBackGuarded) {
     EXPECT_EQ(arena->reviveOffers, 1);
 }
 
+TEST_P(HeroTest, HeFallsWhereHeIsStruckDownEvenInALunge) {
+    dummy({0, 0, 17});
+    hero->HeroAttackMonster();
+    frames();
+    hero->OnAttack({.amount = -1e9f});
+    const Vec3 fallen = hero->position();
+    play(0.5);
+    expectNear(hero->position(), fallen);
+}
+
 TEST_P(HeroTest, TheWalkBetweenLevelsAnswersEachTriggerOnce) {
     Node& map = make(R"({"name": "Lv1", "children": [
         {"each": [{"n": "Trig_Enter_3", "z": 5}, {"n": "Trig_Skil", "z": 9}, {"n": "Trig_Skill2", "z": 12},
