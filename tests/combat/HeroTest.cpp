@@ -132,6 +132,18 @@ TEST_P(HeroTest, FromNearByHeSlidesInWhileTheFullComboBegins) {
     EXPECT_NEAR(secondsUntil([&] { return stands(); }), 2.2, slack());
 }
 
+TEST_P(HeroTest, ARollCallsOffALunge) {
+    ArmyItem& monster = dummy({0, 0, 17});
+    hero->HeroAttackMonster();
+    play(0.06);
+    hero->node().setRotation(fromYaw(180));
+    hero->PlaySprint();
+    EXPECT_GT(secondsUntil([&] { return hero->curAniState == TufkaItem::kCombo; }), 1) << "he turned back to strike";
+    EXPECT_TRUE(stands());
+    EXPECT_LT(hero->position().z, 0);
+    EXPECT_EQ(lostHp(monster), 0);
+}
+
 TEST_P(HeroTest, ARollStopsShortOfAWallAhead) {
     hero->node().setPosition({0, 0, 24});  // 6 from the wall's face
     hero->PlaySprint();

@@ -57,6 +57,7 @@ void TufkaItem::startRoll() {
         attackEff(curAtkSeg).hide();
     SetTkColliderTrigger(true);
     fight.isCrtCloPos = isFindAm = false;
+    ClearGoDashSeq();  // a lunge that he rolls out of must not strike at its end, wherever he is then
     isNorSprint = true;
     prtCleObj->hide();
     restartParticles(node().at("trailEff"));
