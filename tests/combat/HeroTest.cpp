@@ -132,6 +132,16 @@ TEST_P(HeroTest, FromNearByHeSlidesInWhileTheFullComboBegins) {
     EXPECT_NEAR(secondsUntil([&] { return stands(); }), 2.2, slack());
 }
 
+TEST_P(HeroTest, ARollOutOfAStoppedComboPlaysOut) {
+    dummy({0, 0, 6});
+    hero->SetConfigData(0.5f, 15);
+    attackFor(0.36);
+    frames();
+    hero->PlaySprint();
+    EXPECT_NEAR(secondsUntil([&] { return stands(); }), 0.5, slack()) << "the end of the combo cut it short";
+    EXPECT_FALSE(hero->isAtking);
+}
+
 TEST_P(HeroTest, ARollCallsOffALunge) {
     ArmyItem& monster = dummy({0, 0, 17});
     hero->HeroAttackMonster();

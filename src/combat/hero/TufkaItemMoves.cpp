@@ -63,6 +63,7 @@ void TufkaItem::startRoll() {
     restartParticles(node().at("trailEff"));
 
     ClearAcSeq();
+    ClearStopAtkEndTmr();  // the end of a combo that he rolls out of never comes
     if (curSegSdId > 0)
         AudioManager::Instance().StopAudio(curSegSdId);
     curAniState = kRoll;
