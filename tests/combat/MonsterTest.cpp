@@ -24,6 +24,23 @@ TEST_F(MonsterTest, OnlyAnOrdinaryMonsterFlinchesAndDamageIsTruncated) {
     EXPECT_FLOAT_EQ(monkey.atkIntvAcc, CfgMonsters::byId(kMonkey).att_rate / 2);
 }
 
+TEST_F(MonsterTest, ItsLifeComesFromItsRowAndTheLevelAndItsReadySkillsAreDrawnEvenly) {
+    const ArmyItem& monster = dummy({0, 0, 10}, 1.5f);
+    EXPECT_FLOAT_EQ(monster.GetMaxHp(), 1.5f * float(CfgMonsters::byId(kMonkey).life));
+    EXPECT_EQ(monster.GetCurHp(), int(monster.GetMaxHp()));
+
+    SkillSlots slots;
+    const int first = slots.add(2), second = slots.add(3);
+    EXPECT_TRUE(slots.IsSkillInCool(-1) && slots.IsSkillInCool(2));
+    std::array<int, 2> drawn{};
+    for (int i = 0; i < 1000; ++i)
+        ++drawn.at(size_t(slots.GetAvailableSkillIdx()));
+    EXPECT_NEAR(drawn[0], 500, 60);
+    slots.ResetSkillCd(first);
+    slots.ResetSkillCd(second);
+    EXPECT_EQ(slots.GetAvailableSkillIdx(), SkillSlots::kNone);
+}
+
 TEST_F(MonsterTest, ABossDiesInSlowMotionAndComesBackAsAnOrdinaryMonster) {
     ArmyItem& monster = dummy({0, 0, 10}, 1, firstOfRank(ArmyItem::Rank::Boss));
     monster.isAtking = true;

@@ -52,6 +52,9 @@ void BuffManage::ExplosionSprint(BuffIds list, Vec3 pos) {
             GroundEffManage::Instance().PlayGroundEff(row.effect_scene, pos, Vec3(row.radius));
         }
         const float amount = -std::trunc(fight.tkItem->CalCritHuntVal() * row.dmg_times);
+        for (const Ref<ArmyItem>& entry : fight.armyItems)
+            if (!entry)
+                Debugger::Log("sprint null..");
         for (ArmyItem* monster : fight.monstersWithin(row.radius, pos))
             monster->OnAttack({.amount = amount}, explosionColour(id));
     }

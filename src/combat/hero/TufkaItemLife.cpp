@@ -95,6 +95,7 @@ void TufkaItem::PlayDie() {
     if (Fight::get().isGoSettle)
         return;
     ClearAcSeq();
+    ClearGoDashSeq();  // he falls where he was struck, not at the end of a lunge
     isAtking = false;
     if (std::exchange(curAniState, kDead) == kDead)
         return;

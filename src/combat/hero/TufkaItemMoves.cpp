@@ -57,11 +57,13 @@ void TufkaItem::startRoll() {
         attackEff(curAtkSeg).hide();
     SetTkColliderTrigger(true);
     fight.isCrtCloPos = isFindAm = false;
+    ClearGoDashSeq();  // a lunge that he rolls out of must not strike at its end, wherever he is then
     isNorSprint = true;
     prtCleObj->hide();
     restartParticles(node().at("trailEff"));
 
     ClearAcSeq();
+    ClearStopAtkEndTmr();  // the end of a combo that he rolls out of never comes
     if (curSegSdId > 0)
         AudioManager::Instance().StopAudio(curSegSdId);
     curAniState = kRoll;
