@@ -20,6 +20,7 @@ class SharedValue {
 public:
     SharedValue() { new (memory.get()) T(); }
     T& operator*() const { return *static_cast<T*>(memory.get()); }
+    T* operator->() const { return &**this; }
 
 private:
     std::shared_ptr<void> memory = sharedMemory(sizeof(T));

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <array>
+
+/// What a career has come to so far. It outlives each start of the game, so it holds plain numbers only.
+struct Diary {
+    static constexpr int kChapters = 6;
+
+    int day = 1;  ///< of the career, from 1
+    int sittings = 0;
+    bool tutorialDone = false;
+    std::array<int, kChapters + 1> tries{};  ///< runs started in each chapter; 0 is unused
+    std::array<int, kChapters + 1> wonOnDay{};
+    int defeats = 0;
+    bool over = false;  ///< the player has put the game away for good
+
+    /// The highest chapter won, 0 for none.
+    int chaptersWon() const {
+        int won = 0;
+        while (won < kChapters && wonOnDay[won + 1] != 0)
+            ++won;
+        return won;
+    }
+};

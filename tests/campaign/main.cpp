@@ -1,0 +1,57 @@
+// Plays a whole career by touches alone, and checks that the campaign treats this kind of player as it should.
+#include <CLI/CLI.hpp>
+#include <fmt/format.h>
+
+#include "app/CommandLine.h"
+#include "campaign/Career.h"
+
+namespace {
+
+constexpr int kTwoWeeks = 14;
+
+struct Expectation {
+    std::string_view player;
+    std::string_view promise;
+    bool (*holds)(const Diary&);
+};
+
+constexpr Expectation kExpectations[] = {
+    {"full", "wins chapter 1 at the first try and all six chapters in time",
+     [](const Diary& diary) { return diary.tries[1] == 1 && diary.chaptersWon() == Diary::kChapters; }},
+    {"no-upgrades", "does not get past chapter 4", [](const Diary& diary) { return diary.chaptersWon() < 4; }},
+    {"no-touches", "dies in chapter 1",
+     [](const Diary& diary) { return diary.chaptersWon() == 0 && diary.defeats > 0; }},
+};
+
+void printSummary(const Diary& diary) {
+    fmt::print("{} sittings, {} defeats\n", diary.sittings, diary.defeats);
+    for (int chapter = 1; chapter <= Diary::kChapters && diary.tries[chapter] > 0; ++chapter) {
+        const int day = diary.wonOnDay[chapter];
+        fmt::print("chapter {}: {} tries, {}\n", chapter, diary.tries[chapter],
+                   day ? fmt::format("won on day {}", day) : std::string("not won"));
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    return CommandLine::run("campaign", [&] {
+        std::string player = "full";
+        std::uint64_t seed = 1;
+        int days = kTwoWeeks;
+        CLI::App app("Plays the campaign from a fresh profile, as one kind of player, and checks how far he gets.");
+        app.add_option("--player", player, "full, no-upgrades or no-touches")
+            ->check(CLI::IsMember({"full", "no-upgrades", "no-touches"}));
+        app.add_option("--seed", seed, "The seed of the game's random numbers");
+        app.add_option("--days", days, "How many days of the game's clock he has")->check(CLI::PositiveNumber);
+        CLI11_PARSE(app, argc, argv);
+
+        const Expectation& expectation =
+            *std::ranges::find(kExpectations, std::string_view(player), &Expectation::player);
+        const Diary diary = playCareer(*habitsNamed(player), seed, days);
+        printSummary(diary);
+        const bool holds = expectation.holds(diary);
+        fmt::print("the {} player {}: {}\n", player, expectation.promise, holds ? "yes" : "NO");
+        return holds ? 0 : 1;
+    });
+}
