@@ -42,7 +42,7 @@ CHAPTERS = [
         ("Court", "5 fist/quick + 2 sword, 4 spear/fist + 1 Monk", "Leap"),
         ("Lair", "4 quick/tough + 2 archer, 3 spear + 1 Sword, 1 WOLF", None),
     ]),
-    Chapter("赤岩谷", "Canyon", 4, 3.1, "2 spear, 2 fist + 1 bomb", [
+    Chapter("赤岩谷", "Canyon", 6.5, 5, "2 spear, 2 fist + 1 bomb", [
         ("Glade", "5 fist/tough, 4 guard + 1 redbomb", "Leap"),
         ("Court", "4 quick + 2 redbomb, 3 guard + 2 sword", "Bridge"),
         ("Glade", "5 fist/spear + 1 axe, 4 tough + 2 archer, 2 quick + 1 Bomb", "Leap"),
@@ -51,7 +51,7 @@ CHAPTERS = [
         ("Court", "5 fist/guard + 3 redbomb, 4 tough + 1 Rhino", "Bridge"),
         ("Lair", "5 spear/quick + 2 archer, 4 guard + 1 Spear, 1 HAMMER", None),
     ]),
-    Chapter("风雪关", "Snow", 8.2, 6, "3 quick, 2 guard + 1 archer", [
+    Chapter("风雪关", "Snow", 15, 11, "3 quick, 2 guard + 1 archer", [
         ("Court", "5 quick, 4 guard + 2 archer", "Bridge"),
         ("Glade", "4 quick + 2 sword, 4 tough/spear + 2 axe", "Leap"),
         ("Court", "5 guard/fist + 2 mage, 5 quick + 1 archer, 2 tough + 1 Archer", "Bridge"),
@@ -61,7 +61,7 @@ CHAPTERS = [
         ("Court", "4 sword + 2 archer, 5 guard/quick + 2 bomb, 3 fist + 1 Rhino", "Leap"),
         ("Lair", "5 quick/tough + 2 mage, 4 guard + 1 Sword, 1 BOXER", None),
     ]),
-    Chapter("幽夜泽", "Marsh", 15.5, 11, "3 tough, 2 quick + 1 witch", [
+    Chapter("幽夜泽", "Marsh", 38, 27, "3 tough, 2 quick + 1 witch", [
         ("Glade", "5 tough/fist + 1 mage, 4 spear + 2 witch", "Bridge"),
         ("Court", "5 quick/tough + 2 redbomb, 3 sword + 2 mage", "Leap"),
         ("Glade", "5 guard/fist + 2 axe, 5 tough + 1 witch, 2 quick + 1 Witch", "Bridge"),
@@ -72,7 +72,7 @@ CHAPTERS = [
         ("Court", "6 tough/quick + 2 witch, 4 spear + 2 archer, 3 fist + 1 Bear", "Leap"),
         ("Lair", "5 guard/tough + 2 redbomb, 4 quick + 1 Witch, 1 SHADOW", None),
     ]),
-    Chapter("金顶寺", "Temple", 28, 19.5, "3 guard, 2 quick + 1 redbomb, 2 tough + 1 archer", [
+    Chapter("金顶寺", "Temple", 88, 62, "3 guard, 2 quick + 1 redbomb, 2 tough + 1 archer", [
         ("Court", "5 guard + 1 archer, 5 quick/tough + 2 redbomb", "Leap"),
         ("Glade", "6 fist/spear + 2 witch, 4 tough + 1 Monk", "Bridge"),
         ("Court", "4 sword + 2 archer, 5 guard/quick + 2 mage, 3 fist + 1 Boar", "Leap"),

@@ -51,7 +51,7 @@ Diary playCareer(const Habits& habits, std::uint64_t seed, int days) {
                 Player player(settings);
                 player.start();
                 player.frame();
-                Sitting(player, habits, *diary).play();
+                Sitting(player, habits, *diary, fmt::format("{}-seed{}", habits.name, seed)).play();
                 clock->local = nextSitting(WallClock::get().local());
                 diary->day = dayOf(clock->local, first);
                 return 0;

@@ -12,7 +12,8 @@ struct Diary {
     std::array<int, kChapters + 1> tries{};  ///< runs started in each chapter; 0 is unused
     std::array<int, kChapters + 1> wonOnDay{};
     int defeats = 0;
-    bool over = false;  ///< the player has put the game away for good
+    int attack = 0, life = 0;  ///< as the equipment page showed them last
+    bool over = false;         ///< the player has put the game away for good
 
     /// The highest chapter won, 0 for none.
     int chaptersWon() const {

@@ -20,11 +20,9 @@ constexpr int kMostPresses = 60;
 /// The no-touch player's phone lies there until the run is over.
 constexpr double kLongestIdleRun = 900;
 
-/// The picture of the screen when the player does not find what he looks for.
-constexpr const char* kFailureShot = "campaign-failure.png";
-
 constexpr std::string_view kSlots[] = {"weapon", "gloves", "ring", "hat", "clothes", "shoe"};
 constexpr std::string_view kTaskChests[] = {"Chest1/Prize", "Chest2/Prize", "Chest3/Prize"};
+constexpr std::string_view kScrollsForDiamonds = "StrengthenItem/Pay/DiamondBtn";
 constexpr std::string_view kShopBoxes[] = {"EquipItem/Pay/KeyBtn", "StrengthenItem/Pay/KeyBtn", "BookItem/Pay/KeyBtn"};
 
 int savedNumber(std::string_view key) {
@@ -43,7 +41,7 @@ void Sitting::does(std::string_view command) {
     try {
         parseCommand(command)(player);
     } catch (const Failure& failure) {
-        player.shoot(kFailureShot);
+        player.shoot(pictures + "-failure.png");  // what he saw when he was lost
         throw Failure(fmt::format("day {} {}, \"{}\": {}", diary.day, clockText(), command, failure.what()));
     }
 }
@@ -65,7 +63,12 @@ int Sitting::numberIn(std::string_view path) {
         does(fmt::format("expect visible {}", path));
     const std::string text = textOf(*node);
     const size_t digits = text.find_first_of("0123456789");
-    return digits == std::string::npos ? 0 : std::stoi(text.substr(digits));
+    if (digits == std::string::npos)
+        return 0;
+    size_t length = 0;
+    const double number = std::stod(text.substr(digits), &length);
+    const bool thousands = text.substr(digits + length).starts_with('K');  // "11K" for 11,000 and more
+    return int(thousands ? number * 1000 : number);
 }
 
 // The pictures of what was won go by themselves.
@@ -122,7 +125,7 @@ void Sitting::collectRewards() {
     claimIdleRewards();
     claimTasksAndAchievements();
     claimChapterAwards();
-    openBoxesWithKeys();
+    openBoxes();
 }
 
 void Sitting::signIn() {
@@ -173,17 +176,26 @@ void Sitting::claimChapterAwards() {
     }
 }
 
-void Sitting::openBoxesWithKeys() {
+void Sitting::openBoxes() {
     does("tap BtnShop");
     player.wait(kReadingSeconds);
-    for (const std::string_view box : kShopBoxes) {
-        for (int opened = 0; opened < kMostPresses && tapIfShown(box); ++opened) {
-            does("until visible Rewards/BackBtn within 3");
-            does("tap Rewards/BackBtn");
-            player.wait(kGlanceSeconds);
-        }
+    for (const std::string_view box : kShopBoxes)
+        for (int opened = 0; opened < kMostPresses && tapIfShown(box); ++opened)
+            takeBoxOpened();
+    // Diamonds have no better use than scrolls.
+    for (int opened = 0; opened < kMostPresses && sees(kScrollsForDiamonds) &&
+                         numberIn("UserInfo/Jewel/Text") >= numberIn(kScrollsForDiamonds);
+         ++opened) {
+        does(fmt::format("tap {}", kScrollsForDiamonds));
+        takeBoxOpened();
     }
     goHome();
+}
+
+void Sitting::takeBoxOpened() {
+    does("until visible Rewards/BackBtn within 3");
+    does("tap Rewards/BackBtn");
+    player.wait(kGlanceSeconds);
 }
 
 void Sitting::upgrade() {
@@ -192,8 +204,20 @@ void Sitting::upgrade() {
     wearBest();
     resolveSpares();
     strengthen();
+    readStrength();
     buyTalents();
     goHome();
+}
+
+// As the details of the equipment page show them.
+void Sitting::readStrength() {
+    player.wait(kReadingSeconds);  // while the fight power counts up, the stars take the touch
+    does("tap detailsbtn");
+    does("until visible arr/Value within 2");
+    diary.attack = numberIn("arr/Value");
+    diary.life = numberIn("life/Value");
+    does("tap 100 300");
+    player.wait(kGlanceSeconds);
 }
 
 void Sitting::wearBest() {
@@ -276,6 +300,10 @@ void Sitting::fight() {
     if (!habits.touches)
         return watchFight(chapter);
 
+    if (attempt == 1 && habits.upgrades) {
+        does("autoplay 12");
+        player.shoot(fmt::format("{}-chapter{}.png", pictures, chapter));
+    }
     does("autoplay");
     // A fair player watches no video, and no revival comes without one.
     tapIfShown("ResurPanel/QuitBtn");
@@ -286,11 +314,13 @@ void Sitting::fight() {
         diary.wonOnDay[chapter] = diary.day;
     else
         ++diary.defeats;
-    fmt::print("day {:2} {}  chapter {} try {:2}: {} at level {}\n", diary.day, clockText(), chapter, attempt,
-               won ? "won" : "lost", savedNumber(fmt::format("gameProcessKey/{}", chapter)));
     does("tap FinishPanel/CloseBtn");
     does("until visible MainPanel");
     player.wait(kReadingSeconds);
+    fmt::print("day {:2} {}  chapter {} try {:2}: {} at level {} (attack {}, life {}, gold {})\n", diary.day,
+               clockText(), chapter, attempt, won ? "won" : "lost",
+               savedNumber(fmt::format("gameProcessKey/{}", chapter)), diary.attack, diary.life,
+               numberIn("UserInfo/Money/Text"));
 }
 
 // He never touches the screen again: the run ends when the hero dies.

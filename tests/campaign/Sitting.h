@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "campaign/Diary.h"
@@ -12,8 +13,9 @@ class Player;
 /// One start of the game: the player logs in and plays as his habits go, until his energy runs out.
 class Sitting {
 public:
-    Sitting(playtest::Player& player, const Habits& habits, Diary& diary)
-        : player(player), habits(habits), diary(diary) {}
+    /// Its pictures are named after `pictures`.
+    Sitting(playtest::Player& player, const Habits& habits, Diary& diary, std::string pictures)
+        : player(player), habits(habits), diary(diary), pictures(std::move(pictures)) {}
 
     void play();
 
@@ -22,7 +24,7 @@ private:
     void does(std::string_view command);
     bool sees(std::string_view path) const;
     bool tapIfShown(std::string_view path);
-    /// The number at the start of a text, as "12/30" or "x5" show it.
+    /// The first number in a text, as "12/30", "x5" or "11K" show it.
     int numberIn(std::string_view path);
     void waitForPopupToGo(std::string_view path);
 
@@ -34,12 +36,14 @@ private:
     void claimIdleRewards();
     void claimTasksAndAchievements();
     void claimChapterAwards();
-    void openBoxesWithKeys();
+    void openBoxes();
+    void takeBoxOpened();
 
     void upgrade();
     void wearBest();
     void resolveSpares();
     void strengthen();
+    void readStrength();
     void buyTalents();
     void goHome();
 
@@ -51,4 +55,5 @@ private:
     playtest::Player& player;
     const Habits& habits;
     Diary& diary;
+    std::string pictures;
 };
