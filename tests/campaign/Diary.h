@@ -11,9 +11,11 @@ struct Diary {
     bool tutorialDone = false;
     std::array<int, kChapters + 1> tries{};  ///< runs started in each chapter; 0 is unused
     std::array<int, kChapters + 1> wonOnDay{};
+    std::array<int, kChapters + 1> furthestLevel{};
     int defeats = 0;
     int attack = 0, life = 0;  ///< as the equipment page showed them last
-    bool over = false;         ///< the player has put the game away for good
+    int signIns = 0, idleRewards = 0, taskClaims = 0, chapterAwards = 0, boxes = 0;
+    bool over = false;  ///< the player has put the game away for good
 
     /// The highest chapter won, 0 for none.
     int chaptersWon() const {

@@ -7,7 +7,7 @@ struct Habits {
     std::string_view name;
     bool tutorial;  ///< has the tutorial on, and follows its prompts
     bool upgrades;  ///< wears the best gear, strengthens it and buys talents
-    bool touches;   ///< plays the fight; otherwise he starts a run and leaves the phone alone
+    bool touches;   ///< collects and plays the fight; otherwise he only starts a run, and leaves the phone alone
 };
 
 /// The three players of the campaign's tests, by name; null for another name.

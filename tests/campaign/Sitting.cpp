@@ -89,7 +89,8 @@ void Sitting::play() {
         followTutorial();
         if (equalIgnoringCase(Scene::get().name(), "Level"))
             continue;
-        collectRewards();
+        if (habits.touches)
+            collectRewards();
         if (habits.upgrades)
             upgrade();
         if (!startRun())
@@ -135,6 +136,7 @@ void Sitting::signIn() {
     player.wait(kGlanceSeconds);
     does("tap GetReward");
     waitForPopupToGo("ShowGetItemsPanel");
+    ++diary.signIns;
     does("tap SevenDaySignPanel/Frame/CloseBtn");
 }
 
@@ -145,6 +147,7 @@ void Sitting::claimIdleRewards() {
     player.wait(kGlanceSeconds);
     does("tap BtnGet");
     waitForPopupToGo("GetBg");
+    ++diary.idleRewards;
     does("tap Bottom/BtnClose");
 }
 
@@ -158,11 +161,13 @@ void Sitting::claimTasksAndAchievements() {
         if (!sees("GetAllBtn/disableImg")) {
             does("tap GetAllBtn");
             waitForPopupToGo("ShowGetItemsPanel");
+            ++diary.taskClaims;
         }
         for (const std::string_view chest : kTaskChests) {
             if (sees(fmt::format("{}/PaSys", chest))) {
                 does(fmt::format("tap {}", chest));
                 waitForPopupToGo("ShowGetItemsPanel");
+                ++diary.taskClaims;
             }
         }
     }
@@ -173,6 +178,7 @@ void Sitting::claimChapterAwards() {
     while (sees("AwardIcon/Main_01")) {
         does("tap AwardGetBtn");
         waitForPopupToGo("ShowGetItemsPanel");
+        ++diary.chapterAwards;
     }
 }
 
@@ -196,6 +202,7 @@ void Sitting::takeBoxOpened() {
     does("until visible Rewards/BackBtn within 3");
     does("tap Rewards/BackBtn");
     player.wait(kGlanceSeconds);
+    ++diary.boxes;
 }
 
 void Sitting::upgrade() {
@@ -317,10 +324,10 @@ void Sitting::fight() {
     does("tap FinishPanel/CloseBtn");
     does("until visible MainPanel");
     player.wait(kReadingSeconds);
-    fmt::print("day {:2} {}  chapter {} try {:2}: {} at level {} (attack {}, life {}, gold {})\n", diary.day,
-               clockText(), chapter, attempt, won ? "won" : "lost",
-               savedNumber(fmt::format("gameProcessKey/{}", chapter)), diary.attack, diary.life,
-               numberIn("UserInfo/Money/Text"));
+    diary.furthestLevel[chapter] = savedNumber(fmt::format("gameProcessKey/{}", chapter));
+    fmt::print("day {:2} {}  chapter {} try {:2}: {}, furthest level {}; attack {}, life {}, gold {}\n", diary.day,
+               clockText(), chapter, attempt, won ? "won" : "lost", diary.furthestLevel[chapter], diary.attack,
+               diary.life, numberIn("UserInfo/Money/Text"));
 }
 
 // He never touches the screen again: the run ends when the hero dies.

@@ -24,11 +24,16 @@ constexpr Expectation kExpectations[] = {
 };
 
 void printSummary(const Diary& diary) {
-    fmt::print("{} sittings, {} defeats\n", diary.sittings, diary.defeats);
+    fmt::print(
+        "{} sittings, {} defeats; claimed {} sign-ins, {} idle rewards, {} tasks, achievements and chests, {} "
+        "chapter awards; opened {} boxes\n",
+        diary.sittings, diary.defeats, diary.signIns, diary.idleRewards, diary.taskClaims, diary.chapterAwards,
+        diary.boxes);
     for (int chapter = 1; chapter <= Diary::kChapters && diary.tries[chapter] > 0; ++chapter) {
         const int day = diary.wonOnDay[chapter];
         fmt::print("chapter {}: {} tries, {}\n", chapter, diary.tries[chapter],
-                   day ? fmt::format("won on day {}", day) : std::string("not won"));
+                   day ? fmt::format("won on day {}", day)
+                       : fmt::format("not won, furthest level {}", diary.furthestLevel[chapter]));
     }
 }
 
