@@ -336,7 +336,8 @@ void Sitting::watchFight(int chapter) {
     player.wait(kReadingSeconds);
     if (savedNumber("presentchapter") >= chapter)
         diary.wonOnDay[chapter] = diary.day;
-    ++diary.defeats;
+    else
+        ++diary.defeats;
     fmt::print("day {:2} {}  chapter {} untouched: {}\n", diary.day, clockText(), chapter,
                diary.wonOnDay[chapter] ? "won" : "lost");
     diary.over = true;
