@@ -51,7 +51,7 @@ CHAPTERS = [
         ("Court", "5 fist/guard + 3 redbomb, 4 tough + 1 Rhino", "Bridge"),
         ("Lair", "5 spear/quick + 2 archer, 4 guard + 1 Spear, 1 HAMMER", None),
     ]),
-    Chapter("风雪关", "Snow", 15, 11, "3 quick, 2 guard + 1 archer", [
+    Chapter("风雪关", "Snow", 14, 10.3, "3 quick, 2 guard + 1 archer", [
         ("Court", "5 quick, 4 guard + 2 archer", "Bridge"),
         ("Glade", "4 quick + 2 sword, 4 tough/spear + 2 axe", "Leap"),
         ("Court", "5 guard/fist + 2 mage, 5 quick + 1 archer, 2 tough + 1 Archer", "Bridge"),
@@ -72,7 +72,7 @@ CHAPTERS = [
         ("Court", "6 tough/quick + 2 witch, 4 spear + 2 archer, 3 fist + 1 Bear", "Leap"),
         ("Lair", "5 guard/tough + 2 redbomb, 4 quick + 1 Witch, 1 SHADOW", None),
     ]),
-    Chapter("金顶寺", "Temple", 88, 62, "3 guard, 2 quick + 1 redbomb, 2 tough + 1 archer", [
+    Chapter("金顶寺", "Temple", 95, 67, "3 guard, 2 quick + 1 redbomb, 2 tough + 1 archer", [
         ("Court", "5 guard + 1 archer, 5 quick/tough + 2 redbomb", "Leap"),
         ("Glade", "6 fist/spear + 2 witch, 4 tough + 1 Monk", "Bridge"),
         ("Court", "4 sword + 2 archer, 5 guard/quick + 2 mage, 3 fist + 1 Boar", "Leap"),

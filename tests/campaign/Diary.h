@@ -13,7 +13,7 @@ struct Diary {
     std::array<int, kChapters + 1> wonOnDay{};
     std::array<int, kChapters + 1> furthestLevel{};
     int defeats = 0;
-    int attack = 0, life = 0;  ///< as the equipment page showed them last
+    int attack = 0, life = 0, weaponRank = 0, weaponLevel = 0;  ///< as the equipment page showed them last
     int signIns = 0, idleRewards = 0, taskClaims = 0, chapterAwards = 0, boxes = 0;
     bool over = false;  ///< the player has put the game away for good
 

@@ -225,6 +225,8 @@ void Sitting::readStrength() {
     diary.life = numberIn("life/Value");
     does("tap 100 300");
     player.wait(kGlanceSeconds);
+    diary.weaponRank = sees("Slots/weapon/rank") ? numberIn("Slots/weapon/rank") : 0;
+    diary.weaponLevel = sees("Slots/weapon/count") ? numberIn("Slots/weapon/count") : 0;
 }
 
 void Sitting::wearBest() {
@@ -325,9 +327,11 @@ void Sitting::fight() {
     does("until visible MainPanel");
     player.wait(kReadingSeconds);
     diary.furthestLevel[chapter] = savedNumber(fmt::format("gameProcessKey/{}", chapter));
-    fmt::print("day {:2} {}  chapter {} try {:2}: {}, furthest level {}; attack {}, life {}, gold {}\n", diary.day,
-               clockText(), chapter, attempt, won ? "won" : "lost", diary.furthestLevel[chapter], diary.attack,
-               diary.life, numberIn("UserInfo/Money/Text"));
+    fmt::print(
+        "day {:2} {}  chapter {} try {:2}: {}, furthest level {}; attack {}, life {}, weapon of rank {} at +{}, "
+        "gold {}\n",
+        diary.day, clockText(), chapter, attempt, won ? "won" : "lost", diary.furthestLevel[chapter], diary.attack,
+        diary.life, diary.weaponRank, diary.weaponLevel, numberIn("UserInfo/Money/Text"));
 }
 
 // He never touches the screen again: the run ends when the hero dies.
