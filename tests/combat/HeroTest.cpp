@@ -1,8 +1,11 @@
 #include "CombatTest.h"
 #include "combat/hero/PathFollower.h"
 #include "config/tables/SkillTables.h"
+#include "core/audio/AudioManager.h"
 #include "core/events/EventMgr.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 
 using namespace engine;
@@ -43,6 +46,14 @@ struct HeroTest : CombatTest, testing::WithParamInterface<int> {
         arena->isGoNexting = true;
         hero->StartCurve();
         return follower;
+    }
+    /// The sounds that are playing, by the names of their files.
+    static std::vector<std::string> sounds() {
+        std::vector<std::string> names;
+        for (const AudioSource* source : AudioManager::Instance().node().getAllBelow<AudioSource>())
+            if (source->isPlaying() && !source->loop())
+                names.push_back(source->clip()->path().substr(std::string("Audios/").size()));
+        return names;
     }
 };
 INSTANTIATE_TEST_SUITE_P(Fps, HeroTest, testing::Values(30, 144), testing::PrintToStringParamName());
@@ -248,6 +259,13 @@ TEST_P(HeroTest, HeFallsWhereHeIsStruckDownEvenInALunge) {
     const Vec3 fallen = hero->position();
     play(0.5);
     expectNear(hero->position(), fallen);
+}
+
+TEST_P(HeroTest, HeYelpsAtABlowThatHeSurvivesAndOnlyDiesAtOneThatFellsHim) {
+    hero->OnAttack({.amount = -100});
+    EXPECT_THAT(sounds(), ElementsAre("hero_hurt"));
+    hero->OnAttack({.amount = -1e9f});
+    EXPECT_THAT(sounds(), ElementsAre("hero_hurt", "hero_die"));
 }
 
 TEST_P(HeroTest, TheWalkBetweenLevelsAnswersEachTriggerOnce) {

@@ -195,6 +195,7 @@ private:
 
     // Life
     float receiveHit(const Hit& hit) override;
+    void AttackToDieDeal(const Hit& hit) override;
     void JudgeMonsAttackDisDeal(const Hit& hit);
     float CalHeroAddtionDamage(const Hit& hit) const;
     void HeroHurtFlick();

@@ -32,6 +32,12 @@ float TufkaItem::receiveHit(const Hit& hit) {
     return amount;
 }
 
+// A blow that fells him is heard as his death alone.
+void TufkaItem::AttackToDieDeal(const Hit&) {
+    if (!isDead)
+        SoundManage::PlayHeroHurtSound();
+}
+
 // Reflection. An arrow can outlive its fox, and then there is nobody to hurt.
 void TufkaItem::JudgeMonsAttackDisDeal(const Hit& hit) {
     constexpr float kLightningScale = 4;

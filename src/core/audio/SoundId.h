@@ -15,6 +15,8 @@ enum class SoundId {
     LevelFinish = 11,
     Button = 12,
     ChapterFinish = 13,
+    SkillPick = 15,
+    HeroHurt = 16,
     PlayerDead = 17,
     CircleHit = 18,
     MonsCloAtk = 19,

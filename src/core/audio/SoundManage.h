@@ -26,6 +26,8 @@ public:
     static void PlayLevelFinishSound() { playSound(SoundId::LevelFinish); }
     static void PlayButtonSound() { playSound(SoundId::Button); }
     static void PlayChapterFinishSound() { playSound(SoundId::ChapterFinish); }
+    static void PlaySkillPickSound() { playSound(SoundId::SkillPick); }
+    static void PlayHeroHurtSound() { playSound(SoundId::HeroHurt); }
     static void PlayPlayerDeadSound() { playSound(SoundId::PlayerDead); }
     static void PlayCircleHitSound() { playSound(SoundId::CircleHit); }
     static void PlayMonsCloAtkSound() { playSound(SoundId::MonsCloAtk); }

@@ -4,6 +4,7 @@
 #include "config/tables/EquipmentTables.h"
 #include "core/ResManager.h"
 #include "core/Util.h"
+#include "core/audio/SoundManage.h"
 #include "core/log/Debugger.h"
 #include "engine/base/Random.h"
 #include "engine/render/Visual.h"
@@ -105,6 +106,7 @@ void DropFlyHelp::Update() {
         pickUp.arc.Update();
     if (!isFlyCoin)
         return;
+    chimed = false;
     std::erase_if(pickUps, [this](const PickUp& pickUp) {
         const bool arrived = flyToHero(pickUp);
         if (arrived)
@@ -127,8 +129,12 @@ void DropFlyHelp::collect(const PickUp& pickUp) {
     pickUp.node->hide();
     if (pickUp.equip)
         FightPanel_UICtrl::instance->FlyGainItemTip(*pickUp.equip);
-    if (pickUp.isCoin && !std::exchange(isRollCoin, true))
+    if (pickUp.isCoin && !std::exchange(isRollCoin, true)) {
+        SoundManage::playSound(SoundId::CoinCheast);
         ScrollGainCoin();
+    }
+    if (!pickUp.isCoin && !std::exchange(chimed, true))
+        SoundManage::PlayGetItemSound();
     if (--awaited == 0)
         isFlyCoin = false;
 }

@@ -44,5 +44,6 @@ private:
     std::vector<PickUp> pickUps;  ///< In drop order.
     int coinAddCount = 0;         ///< Dropped, and not yet on the HUD.
     bool isRollCoin = false;      ///< This fly-in has set the HUD's counter rolling.
+    bool chimed = false;          ///< An item has arrived in this step, and been heard.
     int awaited = 0;              ///< The fly-in ends after this many more arrivals.
 };

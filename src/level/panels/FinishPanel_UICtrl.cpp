@@ -96,6 +96,7 @@ void FinishPanel_UICtrl::winChapter(int chapter) {
 }
 
 void FinishPanel_UICtrl::OnDouble() {
+    SoundManage::PlayButtonSound();
     const VideoReport reportStep = reportAs(AnalysisEventIdList::DoubleLv, "DoubleLv");
     MyGameMgr& game = MyGameMgr::Instance();
     if (game.awardtime <= 0)
@@ -151,5 +152,6 @@ void FinishPanel_UICtrl::OnReturnMain() {
     blinking.kill();
     if (!granted)
         GetAward(false);
+    SoundManage::PlayButtonSound();
     SceneLoadManager::LoadNextScene("Main", SoundManage::PlayMainMusic);
 }

@@ -1,6 +1,7 @@
 #include "level/panels/ResurPanel_UICtrl.h"
 
 #include "combat/hero/TufkaItem.h"
+#include "core/audio/SoundManage.h"
 #include "core/log/Debugger.h"
 #include "core/ui/UIManager.h"
 #include "engine/ui/Button.h"
@@ -41,7 +42,10 @@ void ResurPanel_UICtrl::onStart() {
     Debugger::Log("countdown.text: {}", countdownnum);
 
     node().at<Button>("FreeResurBtn").clicked.connect(this, &ResurPanel_UICtrl::Onfreeresur);
-    node().at<Button>("QuitBtn").clicked.connect(this, &ResurPanel_UICtrl::GoFinishDeal);
+    node().at<Button>("QuitBtn").clicked.connect(*this, [this] {
+        SoundManage::PlayButtonSound();
+        GoFinishDeal();
+    });
 }
 
 void ResurPanel_UICtrl::onFrame() {
@@ -68,6 +72,7 @@ void ResurPanel_UICtrl::tick() {
 }
 
 void ResurPanel_UICtrl::Onfreeresur() {
+    SoundManage::PlayButtonSound();
     isshowvideo = true;
     offerVideo(*this, {.report = reportAs(AnalysisEventIdList::Revive, "Revive"),
                        .onReward = [this] { revive(); },

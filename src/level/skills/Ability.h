@@ -12,7 +12,7 @@ enum class SkillIcons { fire = 1, ice, thunder, poison };
 /// How an element is spelled here and there.
 struct Element {
     SkillIcons id;
-    const char* stem;        ///< in the names of pictures
+    const char* stem;        ///< in the names of pictures and sounds
     const char* character;   ///< for the player
     const char* reportedAs;  ///< for analytics
 

@@ -1,6 +1,8 @@
 // The second half of a pick: the choice, the offer of a further level, the combination, and closing.
 
 #include "combat/hero/TufkaItem.h"
+#include "core/audio/AudioManager.h"
+#include "core/audio/SoundManage.h"
 #include "core/log/Debugger.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -25,6 +27,7 @@ constexpr float kResultSeconds = 0.5f;
 void RandomSkillPanel_UICtrl::OnChoose(const SkillOffer& offer) {
     if (isRefreshing)
         return;
+    SoundManage::PlaySkillPickSound();
     report(AnalysisEventIdList::SkillGet, fmt::format("G{}", offer.row->skillid));
     const int roll = randomRange(0, kUpgradeRollSides);
     sameskill = offer.recommendation == SkillOffer::Recommendation::Upgrade;
@@ -58,6 +61,7 @@ void RandomSkillPanel_UICtrl::SkillUp() {
 }
 
 void RandomSkillPanel_UICtrl::OnUp() {
+    SoundManage::PlayButtonSound();
     const auto raise = [this] {
         own(Ability::nextLevel(picked()));
         ShowGetSkill_SkillUp(true);
@@ -90,6 +94,7 @@ void RandomSkillPanel_UICtrl::ShowGetSkill_SkillUp(bool raisedByOffer) {
 void RandomSkillPanel_UICtrl::ShowSkillGroup(const Element& element, int num) {
     ShowSkillPanel(Screen::Combination);
     setPaused(true);
+    AudioManager::Instance().PlayAudio(fmt::format("element_{}", element.stem));
     const Node& view = screen(Screen::Combination);
     const bool isthree = num == Ability::kSmallSet;
     for (const CfgAbilityComb& comb : CfgAbilityComb::rows()) {

@@ -4,6 +4,7 @@
 
 #include "combat/Fight.h"
 #include "config/tables/GeneralTables.h"
+#include "core/audio/SoundManage.h"
 #include "core/log/Debugger.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -28,8 +29,15 @@ void RandomSkillPanel_UICtrl::onStart() {
     using Self = RandomSkillPanel_UICtrl;
     screen(Screen::Choice).at<Button>("ChangeBtn").clicked.connect(this, &Self::OnChange);
     screen(Screen::UpgradeOffer).at<Button>("UpBtn").clicked.connect(this, &Self::OnUp);
-    screen(Screen::UpgradeOffer).at<Button>("AbandonBtn").clicked.connect(this, &Self::OnAbandon);
-    screen(Screen::Combination).at<Button>("ActivateBtn").clicked.connect(this, &Self::OnHide);
+    // Both are also taken without a press.
+    screen(Screen::UpgradeOffer).at<Button>("AbandonBtn").clicked.connect(*this, [this] {
+        SoundManage::PlayButtonSound();
+        OnAbandon();
+    });
+    screen(Screen::Combination).at<Button>("ActivateBtn").clicked.connect(*this, [this] {
+        SoundManage::PlayButtonSound();
+        OnHide();
+    });
     if (istest) {
         node().add<RandomSkillList>();
         UpdatePanelData();
@@ -107,6 +115,7 @@ void RandomSkillPanel_UICtrl::giveUp() {
 void RandomSkillPanel_UICtrl::OnChange() {
     if (std::exchange(isRefreshing, true))
         return;
+    SoundManage::PlayButtonSound();
     offerVideo(*this, {.report = reportAs(AnalysisEventIdList::RefreshSkill, "Refresh"),
                        .onReward = [this] { SkillEffcet(kEdgeOn, [this] { redeal(); }); },
                        .onMiss = [this] { isRefreshing = false; }});
