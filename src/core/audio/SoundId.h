@@ -27,4 +27,5 @@ enum class SoundId {
     CoinCheast = 24,
     EquipUp = 25,
     CoinOpen = 26,
+    BossComing = 27,
 };

@@ -19,6 +19,7 @@ public:
     static void PlayMonsOnHitSound() { playSound(SoundId::MonsOnHit); }
     static void PlayNorMonsDieSound() { playSound(SoundId::NorMonsDie); }
     static void PlayBossDieSound() { playSound(SoundId::BossDie); }
+    static void PlayBossComingSound() { playSound(SoundId::BossComing); }
     static void PlayDogRollSound() { playSound(SoundId::DogRoll); }
     static void PlayDogAttackSound() { playSound(SoundId::DogAttack); }
     static void PlayDogCriSound() { playSound(SoundId::DogCri); }

@@ -192,6 +192,7 @@ void TalentPanel_UICtrl::OnUpgrade(int picked) {
     const int beforecapacity = DamageManager::getFightPower();
     const bool isNew = storey[picked].level == 0;
     storey.UpTalent(picked);
+    SoundManage::PlayGetItemSound();
     icon(picked).at(kLearnedBurst).setActive(isNew);
     closeShow();
 

@@ -43,6 +43,7 @@ void FightPanel_UICtrl::FlyLevelLabel(int level, Callback callback) {
 
 void FightPanel_UICtrl::FlyBossComeLabel(Callback callback) {
     FlyItemDeal("BossTitle", std::move(callback));
+    SoundManage::PlayBossComingSound();
 }
 
 void FightPanel_UICtrl::FlyClearLabel(Callback callback) {

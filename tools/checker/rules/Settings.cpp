@@ -39,8 +39,8 @@ void checkCommon(Report& report) {
 
 void checkSounds(Report& report) {
     requireIdsInOrder<CfgSound>(report);
-    report.require(CfgSound::find(int(SoundId::CoinOpen)), placeOf<CfgSound>(), "the code plays ids up to {}",
-                   int(SoundId::CoinOpen));
+    report.require(CfgSound::find(int(SoundId::BossComing)), placeOf<CfgSound>(), "the code plays ids up to {}",
+                   int(SoundId::BossComing));
 }
 
 void checkSwitches(Report& report) {
