@@ -28,4 +28,5 @@ enum class SoundId {
     EquipUp = 25,
     CoinOpen = 26,
     BossComing = 27,
+    BombThrow = 28,
 };

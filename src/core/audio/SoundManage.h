@@ -33,6 +33,7 @@ public:
     static void PlayCircleHitSound() { playSound(SoundId::CircleHit); }
     static void PlayMonsCloAtkSound() { playSound(SoundId::MonsCloAtk); }
     static void PlayBombSound() { playSound(SoundId::Bomb); }
+    static void PlayBombThrowSound() { playSound(SoundId::BombThrow); }
     static void PlayArrowLaunchSound() { playSound(SoundId::ArrowLaunch); }
     static void PlayXiniuDashSound() { playSound(SoundId::XiniuDash); }
     static void PlayGetItemSound() { playSound(SoundId::GetItem); }

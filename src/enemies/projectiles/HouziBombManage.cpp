@@ -1,5 +1,6 @@
 #include "enemies/projectiles/HouziBombManage.h"
 
+#include "core/audio/SoundManage.h"
 #include "core/log/Debugger.h"
 
 using namespace engine;
@@ -23,6 +24,7 @@ void HouziBombManage::ThrowBomb(HouziBomb::Throw toss) {
         std::erase(thrown, bomb);
         bombPool.GiveBackGameObject(bomb->node());
     });
+    SoundManage::PlayBombThrowSound();
 }
 
 void HouziBombManage::Update() {

@@ -39,8 +39,8 @@ void checkCommon(Report& report) {
 
 void checkSounds(Report& report) {
     requireIdsInOrder<CfgSound>(report);
-    report.require(CfgSound::find(int(SoundId::BossComing)), placeOf<CfgSound>(), "the code plays ids up to {}",
-                   int(SoundId::BossComing));
+    report.require(CfgSound::find(int(SoundId::BombThrow)), placeOf<CfgSound>(), "the code plays ids up to {}",
+                   int(SoundId::BombThrow));
 }
 
 void checkSwitches(Report& report) {
