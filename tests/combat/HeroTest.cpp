@@ -1,11 +1,8 @@
 #include "CombatTest.h"
 #include "combat/hero/PathFollower.h"
 #include "config/tables/SkillTables.h"
-#include "core/audio/AudioManager.h"
 #include "core/events/EventMgr.h"
 #include "engine/anim/Animator.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 
 using namespace engine;
@@ -46,14 +43,6 @@ struct HeroTest : CombatTest, testing::WithParamInterface<int> {
         arena->isGoNexting = true;
         hero->StartCurve();
         return follower;
-    }
-    /// The sounds that are playing, by the names of their files.
-    static std::vector<std::string> sounds() {
-        std::vector<std::string> names;
-        for (const AudioSource* source : AudioManager::Instance().node().getAllBelow<AudioSource>())
-            if (source->isPlaying() && !source->loop())
-                names.push_back(source->clip()->path().substr(std::string("Audios/").size()));
-        return names;
     }
 };
 INSTANTIATE_TEST_SUITE_P(Fps, HeroTest, testing::Values(30, 144), testing::PrintToStringParamName());

@@ -42,6 +42,8 @@ TEST_F(SkillPickTest, TheThirdSkillOfAnElementGrantsItsCombinationOnce) {
     pick(1600);
     EXPECT_TRUE(fight().isPaused);
     EXPECT_EQ(textOf("ActivateSkillText"), "激活火系属性");
+    EXPECT_THAT(sounds(), Contains("skill_pick"));
+    EXPECT_THAT(sounds(), Contains("element_fire"));
     tap("ActivateBtn");
 
     pick(1100);

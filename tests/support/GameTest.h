@@ -1,6 +1,9 @@
 #pragma once
 
 #include "core/CoreComponents.h"
+#include "core/audio/AudioManager.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/storage/Storage.h"
 #include "profile/MyGameMgr.h"
 #include "profile/ProfileComponents.h"
@@ -65,6 +68,14 @@ protected:
     static MyGameMgr& game() { return MyGameMgr::Instance(); }
     static GoodsCenterManager& goods() { return GoodsCenterManager::Instance(); }
     static engine::SaveStore& saves() { return engine::SaveStore::get(); }
+    /// The sounds that are playing, by the names of their files, music aside.
+    static std::vector<std::string> sounds() {
+        std::vector<std::string> names;
+        for (const engine::AudioSource* source : AudioManager::Instance().node().getAllBelow<engine::AudioSource>())
+            if (source->isPlaying() && !source->loop())
+                names.push_back(source->clip()->path().substr(std::string("Audios/").size()));
+        return names;
+    }
 
     /// Puts a new piece in the bag, with exactly these extra attributes.
     static EquipData givePiece(EquipPartType part, int rank = 1, EquipmentQuality quality = EquipmentQuality::Commom,
