@@ -9,7 +9,7 @@
 using namespace engine;
 
 void SkillInfoPanel_UICtrl::onStart() {
-    node().at<Button>("Frame/CloseBtn").clicked.connect(this, &UIBaseCtrl::CloseWidthNotPlayAudio);
+    node().at<Button>("Frame/CloseBtn").clicked.connect(this, &UIBaseCtrl::CloseMyself);
 }
 
 void SkillInfoPanel_UICtrl::showSkill(const CfgAbility& ability) {
