@@ -37,6 +37,7 @@ TEST_F(WavesTest, KillsDuringAnAnnouncementNeitherEndTheLevelNorAnnounceAnotherB
     startFight({"2|4|4,0"});
     kill(5);
     EXPECT_FALSE(fight().isGoSettle);
+    EXPECT_THAT(sounds(), testing::Contains("boss_roar"));
     play(5);
     ASSERT_EQ(monsterCount(), 1);
     EXPECT_TRUE(isBossHere());
