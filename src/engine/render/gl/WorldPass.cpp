@@ -1,5 +1,7 @@
 #include "engine/render/gl/WorldPass.h"
 
+#include <algorithm>
+
 #include <GLES3/gl3.h>
 
 #include "engine/render/Camera.h"
@@ -19,7 +21,8 @@ constexpr Color kRimLight{0.17f, 0.16f, 0.12f, 1};
 constexpr Color kNight = Color::hex(0x1E2A44);
 constexpr Vec4 kNoFog{1e6f, 2e6f, 1e6f, 2e6f};
 constexpr float kDefaultTile = 16;
-constexpr float kCloudDrift = 0.004f;  ///< Tiles a second.
+constexpr float kCloudDrift = 0.004f;              ///< Tiles a second.
+constexpr std::size_t kMostSolidsInPiece = 10000;  ///< Triangles handed to the rasteriser at once.
 
 void enable(GLenum feature, bool on) {
     on ? glEnable(feature) : glDisable(feature);
@@ -58,13 +61,14 @@ void WorldPass::drawCamera(const Camera& camera, const Material* sky) {
     drawFloors();
     if (sky)
         drawSky(*sky);  // After the floors: only the pixels that are still bare pay for it.
-    // Those were many pixels and few triangles, the rest is the opposite. A software rasteriser's threads can fill
-    // the first while this one sets up the second.
+    // A software rasteriser's threads fill what they have been handed while this one sets up what comes next, so
+    // each pass is handed over as soon as it is set up.
     glFlush();
     drawShadows();
-    drawSolids();
     glFlush();
+    drawSolids();
     drawTranslucent();
+    glFlush();
     glDisable(GL_DEPTH_TEST);
 }
 
@@ -124,7 +128,14 @@ void WorldPass::drawSolids() {
         return;
     useLit(Shaders::Kind::Solid, 0);
     device.upload(list.solids);
-    device.drawTriangles(0, list.solids.indices.size());
+    // Setting them up takes longest, so they are handed over in pieces of about the same size.
+    const std::size_t triangles = list.solids.indices.size() / 3;
+    const std::size_t pieces = (triangles + kMostSolidsInPiece - 1) / kMostSolidsInPiece;
+    const std::size_t piece = (triangles + pieces - 1) / pieces * 3;
+    for (std::size_t first = 0; first < triangles * 3; first += piece) {
+        device.drawTriangles(first, std::min(piece, triangles * 3 - first));
+        glFlush();
+    }
 }
 
 void WorldPass::drawSky(const Material& sky) {
