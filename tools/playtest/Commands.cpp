@@ -1,6 +1,13 @@
 #include "playtest/Commands.h"
 
+#include <fstream>
+
+#include <unistd.h>
+
+#include "core/events/EventMgr.h"
 #include "engine/scene/Scene.h"
+#include "engine/time/Routine.h"
+#include "engine/tween/Tween.h"
 #include "host/ScriptedHost.h"
 #include "playtest/Autoplay.h"
 #include "playtest/Condition.h"
@@ -15,6 +22,13 @@ namespace playtest {
 namespace {
 
 constexpr double kUsualPatience = 30;
+
+/// What the process holds in memory now.
+long residentKilobytes() {
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE) / 1024;
+}
 
 Vec2 readPoint(Words& words) {
     const double x = words.number("an x on the screen");
@@ -89,10 +103,18 @@ Action printHost(Words&) {
     };
 }
 
+Action printCounts(Words&) {
+    return [](Player&) {
+        fmt::print("nodes {} timers {} routines {} tweens {} listeners {} memory {} kB\n", Scene::get().nodeCount(),
+                   Timers::get().count(), Routines::get().count(), Tweens::get().count(), EventMgr::listenerCount(),
+                   residentKilobytes());
+    };
+}
+
 Action print(Words& words) {
     static constexpr Choice<Action> kSubjects[] = {
         {"tree", printTree},   {"text", printText}, {"position", printPosition},
-        {"saved", printSaved}, {"host", printHost},
+        {"saved", printSaved}, {"host", printHost}, {"counts", printCounts},
     };
     return words.choose<Action>(kSubjects);
 }

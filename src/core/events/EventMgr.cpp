@@ -19,6 +19,13 @@ ListenerChain& EventMgr::chainOf(EventTypes eventName) {
     return EventController::Instance().eventDict[eventName];
 }
 
+int EventMgr::listenerCount() {
+    int count = 0;
+    for (const auto& [event, chain] : EventController::Instance().eventDict)
+        count += chain.size();
+    return count;
+}
+
 // The warnings bypass the logging gate, so that they also appear in release mode.
 void EventMgr::dispatch(EventTypes eventName, const std::function<bool(const Listener&)>& tryCall) {
     for (const Listener& listener : chainOf(eventName).snapshot()) {

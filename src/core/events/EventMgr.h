@@ -36,6 +36,9 @@ public:
         dispatch(eventName, [&](const Listener& listener) { return listener.tryCall<Payload<Args>...>(args...); });
     }
 
+    /// The listeners of every event whose owner lives: as the player comes and goes, this stays level.
+    static int listenerCount();
+
 private:
     template <class T>
     using Payload = std::conditional_t<std::is_array_v<T>, std::string, T>;

@@ -15,3 +15,7 @@ void ListenerChain::remove(const Listener& listener) {
     if (last != listeners.rend())
         listeners.erase(std::next(last).base());
 }
+
+int ListenerChain::size() const {
+    return int(std::ranges::count_if(listeners, &Listener::alive));
+}

@@ -61,6 +61,8 @@ public:
     void remove(const Listener& listener);
     /// A copy to call, which changes to the chain leave as it is.
     std::vector<Listener> snapshot() const { return listeners; }
+    /// The listeners whose owner lives.
+    int size() const;
 
 private:
     std::vector<Listener> listeners;
