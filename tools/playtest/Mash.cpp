@@ -45,35 +45,32 @@ constexpr std::string_view kWaysOut[] = {
 };
 constexpr std::string_view kHomePage = "MainPanel/BtnStartGame";
 
+/// Whether a touch at that point reaches a node that `is`, through the node it lands on or one of its parents.
+bool touchReaches(Vec2 point, const std::function<bool(const Node&)>& is) {
+    const Graphic* hit = Ui::get().hit(point);
+    for (const Node* node = hit ? &hit->node() : nullptr; node; node = node->parent())
+        if (is(*node))
+            return true;
+    return false;
+}
+
 /// The hidden switch of the developer's overlay, which a player does not know of, and whose window takes the touches
 /// beneath it.
 bool isDeveloperSwitch(const Node& control) {
     return control.get<DebugLogSwitch>();
 }
 
-bool touchesDeveloperSwitch(Vec2 point) {
-    const Graphic* hit = Ui::get().hit(point);
-    for (const Node* node = hit ? &hit->node() : nullptr; node; node = node->parent())
-        if (isDeveloperSwitch(*node))
-            return true;
-    return false;
-}
-
 Vec2 anywhere(RandomStream& random) {
     while (true) {
         const float x = random.unit();
-        if (const Vec2 point = Vec2(x, random.unit()) * kScreenSize; !touchesDeveloperSwitch(point))
+        if (const Vec2 point = Vec2(x, random.unit()) * kScreenSize; !touchReaches(point, isDeveloperSwitch))
             return point;
     }
 }
 
-/// Whether a touch at its middle would reach it, or a child of it.
+/// Whether a touch at its middle would reach it.
 bool uncovered(const Node& control) {
-    const Graphic* hit = Ui::get().hit(screenPoint(control));
-    for (const Node* node = hit ? &hit->node() : nullptr; node; node = node->parent())
-        if (node == &control)
-            return true;
-    return false;
+    return touchReaches(screenPoint(control), [&](const Node& node) { return &node == &control; });
 }
 
 std::vector<const Node*> showingControls() {
