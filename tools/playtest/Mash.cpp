@@ -152,10 +152,8 @@ public:
 private:
     void step(float wandering) {
         std::vector<const Node*> controls = showingControls();
-        std::erase_if(controls, [this](const Node* control) {
-            return !uncovered(*control) || tries[control->path()] >= kTriesOfOneWayOut ||
-                   control->path().ends_with(kHomePage);
-        });
+        std::erase_if(controls,
+                      [](const Node* control) { return !uncovered(*control) || control->path().ends_with(kHomePage); });
         const Node* way = bestWayOut(controls);
         if (way && player.random().unit() >= wandering) {
             ++tries[way->path()];
@@ -174,10 +172,11 @@ private:
         return fight && fight->tkItem && !findVisible("FinishPanel") && !findVisible("ResurPanel");
     }
 
-    static const Node* bestWayOut(const std::vector<const Node*>& controls) {
+    /// A way out that has been taken too often already is left to the random touches.
+    const Node* bestWayOut(const std::vector<const Node*>& controls) {
         for (std::string_view name : kWaysOut)
             for (const Node* control : controls)
-                if (control->name == name)
+                if (control->name == name && tries[control->path()] < kTriesOfOneWayOut)
                     return control;
         return nullptr;
     }
