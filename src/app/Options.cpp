@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include <algorithm>
+
 #include <fmt/format.h>
 
 #include "engine/base/Text.h"

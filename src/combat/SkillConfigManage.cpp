@@ -1,5 +1,7 @@
 #include "combat/SkillConfigManage.h"
 
+#include <map>
+
 #include "config/ConfigError.h"
 #include "core/log/Debugger.h"
 

@@ -1,5 +1,8 @@
 #include "host/ScriptedHost.h"
 
+#include <algorithm>
+#include <ranges>
+
 #include <fmt/ranges.h>
 
 #include "engine/time/WallClock.h"

@@ -1,6 +1,7 @@
 #include "playtest/Settings.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 #include "app/CommandLine.h"
 #include "engine/base/Text.h"

@@ -1,5 +1,7 @@
 #include "combat/buffs/BuffManage.h"
 
+#include <algorithm>
+
 namespace {
 
 int asListed(int id, BuffRange kind) {

@@ -1,5 +1,7 @@
 #include "engine/content/Formula.h"
 
+#include <algorithm>
+
 #include "engine/base/Math.h"
 #include "engine/base/Text.h"
 

@@ -121,8 +121,8 @@ public:
     std::vector<T*> getAllBelow() {
         std::vector<T*> matches;
         visit([&](Node& node) {
-            for (Component& component : node.components())
-                if (T* match = dynamic_cast<T*>(&component))
+            for (const auto& component : node.parts)
+                if (T* match = dynamic_cast<T*>(component.get()))
                     matches.push_back(match);
         });
         return matches;

@@ -1,5 +1,7 @@
 #include "engine/time/Timer.h"
 
+#include <algorithm>
+
 #include "engine/base/Log.h"
 #include "engine/time/GameTime.h"
 

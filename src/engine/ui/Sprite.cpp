@@ -1,5 +1,7 @@
 #include "engine/ui/Sprite.h"
 
+#include <span>
+
 #include "engine/content/ContentError.h"
 #include "engine/ui/sprites/Lettering.h"
 #include "engine/ui/sprites/XmlReader.h"

@@ -1,5 +1,7 @@
 #include "level/skills/SkillDraw.h"
 
+#include <algorithm>
+
 #include "config/tables/GeneralTables.h"
 #include "core/log/Debugger.h"
 #include "engine/base/Random.h"

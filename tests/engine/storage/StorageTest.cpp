@@ -1,5 +1,6 @@
 #include <csignal>
 
+#include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>

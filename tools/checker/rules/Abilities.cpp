@@ -1,5 +1,7 @@
 // The skills of a run: their three tables have to agree, and every picture that the pick names has to exist.
 
+#include <algorithm>
+
 #include "checker/Topics.h"
 #include "core/ResManager.h"
 #include "level/skills/Ability.h"

@@ -1,5 +1,7 @@
 // Every reward can be earned and paid, and every chapter has its rows.
 
+#include <ranges>
+
 #include "checker/Topics.h"
 #include "config/tables/CreatureTables.h"
 #include "config/tables/GeneralTables.h"
