@@ -54,4 +54,8 @@ struct Table : GameCfgDataBase {
                 passing.push_back(&row);
         return passing;
     }
+
+private:
+    Table() = default;
+    friend Row;
 };

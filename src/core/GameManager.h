@@ -20,4 +20,8 @@ protected:
         becomeCurrent();
         attachCoreManagers(this->node());
     }
+
+private:
+    GameManager() = default;
+    friend T;
 };

@@ -19,5 +19,8 @@ protected:
     void becomeCurrent() { serving = this; }
 
 private:
+    Seam() = default;
+    friend Interface;
+
     static inline std::atomic<Seam*> serving = nullptr;
 };

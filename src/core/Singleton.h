@@ -24,6 +24,9 @@ public:
     }
 
 private:
+    Singleton() = default;
+    friend T;
+
     static inline std::atomic<T*> instance = nullptr;
     static inline std::mutex mutexLock;
 };

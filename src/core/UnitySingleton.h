@@ -4,6 +4,7 @@
 
 /// Base of a component of which there is one. Its node survives scene changes; a second one destroys its own node.
 template <class T>
+// NOLINTNEXTLINE(bugprone-crtp-constructor-accessibility): GameManager<T> builds on it as well as T
 class UnitySingleton : public engine::Component {
 public:
     /// The registered component, else one found in the scene, else a new one on a node of its own.

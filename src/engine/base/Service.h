@@ -19,10 +19,12 @@ public:
     Service& operator=(const Service&) = delete;
 
 protected:
-    Service() { current = this; }
     ~Service() { current = nullptr; }
 
 private:
+    Service() { current = this; }
+    friend T;
+
     static inline Service* current = nullptr;
 };
 
