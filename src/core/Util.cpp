@@ -88,7 +88,7 @@ Tween Util::NumTtScrollDeal(const Owner& owner, int sta, int end, std::function<
     cb(sta);
 
     // The step that would pass the end shows the end instead.
-    const auto showNext = [=, counter = std::make_shared<int>(0)] {
+    const auto showNext = [=, cb = std::move(cb), counter = std::make_shared<int>(0)] {
         const int taken = ++*counter;
         cb(taken <= stepsWithinGap ? static_cast<int>(sta + taken * step) : end);
     };

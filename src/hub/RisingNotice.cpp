@@ -9,7 +9,7 @@ constexpr float kSeconds = 1;
 
 }  // namespace
 
-void RisingNotice::play(Callback onGone) {
+void RisingNotice::play(const Callback& onGone) {
     node().show();
     Vec3 start = node().localPosition();
     start.y = restY - kRise;

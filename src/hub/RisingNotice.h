@@ -6,7 +6,7 @@
 class RisingNotice : public engine::Component {
 public:
     /// Starts over if it is still on its way. `onGone` runs once it has hidden again.
-    void play(engine::Callback onGone = nullptr);
+    void play(const engine::Callback& onGone = nullptr);
 
 private:
     void onCreate() override { restY = node().localPosition().y; }

@@ -122,7 +122,7 @@ void UnityCallJavaMgr::ShowVibrate(std::int64_t milliseconds) {
         CallJavaFunc("vibrate", {milliseconds});
 }
 
-void UnityCallJavaMgr::ShowRewardVideoAD(std::function<void(bool)> adClose, std::function<void()> adError,
+void UnityCallJavaMgr::ShowRewardVideoAD(const std::function<void(bool)>& adClose, std::function<void()> adError,
                                          std::function<void()> adShow) {
     actRewardVideoAd_Close = adClose;
     actRewardVideoAd_Error = std::move(adError);

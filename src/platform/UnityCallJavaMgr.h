@@ -40,7 +40,7 @@ public:
 
     /// Panels offer videos through `offerVideo`, which builds on this. `adShow` is called when the video starts; half a
     /// second after its end comes `adClose`, with whether the reward was earned, or `adError`. Any may be empty.
-    void ShowRewardVideoAD(std::function<void(bool)> adClose, std::function<void()> adError,
+    void ShowRewardVideoAD(const std::function<void(bool)>& adClose, std::function<void()> adError,
                            std::function<void()> adShow);
 
     void HttpGet(const std::string& url, std::shared_ptr<UnityHttpCallback> callback);

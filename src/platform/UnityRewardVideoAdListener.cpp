@@ -9,7 +9,7 @@ namespace {
 
 /// Takes a copy, as the callback may ask for the next video and so replace the stored one.
 template <class... Args>
-void callIfSet(std::function<void(Args...)> callback, Args... args) {
+void callIfSet(std::function<void(Args...)> callback, Args... args) {  // NOLINT(performance-unnecessary-value-param)
     if (callback)
         callback(args...);
 }

@@ -41,7 +41,7 @@ void offerVideo(Component& panel, VideoOffer offer) {
         [open] { open.miss("广告尚未准备好"); }, [open] { open.report(VideoStep::Shown); });
 }
 
-VideoReport reportAs(std::string eventId, std::string stem, std::string granted) {
+VideoReport reportAs(const std::string& eventId, const std::string& stem, const std::string& granted) {
     return [=](VideoStep step) {
         const std::string ending = step == VideoStep::Requested ? "AdRequest"
                                    : step == VideoStep::Shown   ? "AdShow"

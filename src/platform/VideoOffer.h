@@ -29,4 +29,4 @@ void offerVideo(engine::Component& panel, VideoOffer offer);
 
 /// Reports under `eventId` the values `stem` + "AdRequest", `stem` + "AdShow" and, when granted, `stem` + `granted`.
 /// An empty `granted` leaves that step unreported.
-VideoReport reportAs(std::string eventId, std::string stem, std::string granted = "Do");
+VideoReport reportAs(const std::string& eventId, const std::string& stem, const std::string& granted = "Do");

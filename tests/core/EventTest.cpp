@@ -61,6 +61,7 @@ TEST_F(Events, ListenersRunInOrderAndRemovingTakesTheLastEqualOne) {
 TEST_F(Events, ValuesArriveWhetherTakenByValueOrByReference) {
     EventMgr::AddListener(EventTypes::UpdateTopInfo, &scribe, &Scribe::numbers);
     EventMgr::AddListener(EventTypes::UnityLoginFailed, &scribe, &Scribe::text);
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): a listener that takes its value by value
     EventMgr::AddListener(EventTypes::UnityLoginFailed, scribe, [this](std::string words) { journal += words; });
     EventMgr::DispatchEvent(EventTypes::UpdateTopInfo, 5, -1, 30);
     EventMgr::DispatchEvent(EventTypes::UnityLoginFailed, " no");

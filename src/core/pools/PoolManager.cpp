@@ -42,6 +42,7 @@ void PoolManager::RemovePool(const Template* prefab, bool destroyObjects) {
     RemovePool(GetPool(prefab), destroyObjects);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, as it may be an entry of the list it is erased from
 void PoolManager::RemovePool(std::shared_ptr<Pool> pool, bool destroyObjects) {
     if (!pool)
         throw std::invalid_argument("pool is null");

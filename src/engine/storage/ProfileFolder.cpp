@@ -108,7 +108,7 @@ void replaceFile(const fs::path& file, const ProfileRows& rows) {
 
 }  // namespace
 
-ProfileFolder::ProfileFolder(fs::path folder)
+ProfileFolder::ProfileFolder(const fs::path& folder)
     : profile(folder / "profile.db"), lastGood(folder / "profile.good.db"), earlier(folder / "profile.earlier.db") {
     std::error_code error;
     fs::create_directories(folder, error);

@@ -23,7 +23,7 @@ struct ProfileRows {
 class ProfileFolder {
 public:
     /// Makes the folder if need be and locks it against other instances of the game.
-    explicit ProfileFolder(std::filesystem::path folder);
+    explicit ProfileFolder(const std::filesystem::path& folder);
     ~ProfileFolder();
     ProfileFolder(const ProfileFolder&) = delete;
     ProfileFolder& operator=(const ProfileFolder&) = delete;

@@ -263,7 +263,7 @@ Node& TalentPanel_UICtrl::floatCopyOf(const Node& popup, Callback onEnd) {
     Node& copy = instantiate(popup, TalentInfoBg_.get());
     copy.setLocalPosition({0, -kPopupReach, 0});
     copy.show();
-    copy.moveLocalYTo(kPopupReach, kPopupSeconds).onComplete([&copy, onEnd] {
+    copy.moveLocalYTo(kPopupReach, kPopupSeconds).onComplete([&copy, onEnd = std::move(onEnd)] {
         copy.destroy();
         if (onEnd)
             onEnd();

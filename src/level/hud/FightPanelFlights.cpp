@@ -73,7 +73,7 @@ void FightPanel_UICtrl::FlyItemDeal(std::string_view labelName, Callback callbac
                            .then(label.moveLocalXTo(0, kLabelInSeconds).ease(Ease::InSine))
                            .wait(kLabelHoldSeconds)
                            .then(label.moveLocalXTo(-outside, kLabelOutSeconds).ease(Ease::InSine))
-                           .call([this, callback] {
+                           .call([this, callback = std::move(callback)] {
                                flyItem->hide();
                                if (callback)
                                    callback();

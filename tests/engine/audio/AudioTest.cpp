@@ -17,7 +17,7 @@ protected:
     /// 8-bit mono at 8 kHz, with a chunk of odd size before the samples.
     const AudioClip* clip(const std::string& name, float seconds) {
         const auto number = [](std::uint32_t value) { return std::string(reinterpret_cast<char*>(&value), 4); };
-        const auto chunk = [&](const char* tag, std::string body) { return tag + number(body.size()) + body; };
+        const auto chunk = [&](const char* tag, const std::string& body) { return tag + number(body.size()) + body; };
         const std::string format = number(0x10001) + number(8000) + number(8000) + number(0x80001);
         write(name + ".wav", chunk("RIFF", "WAVE" + chunk("fmt ", format) + chunk("note", "odd") + '\0' +
                                                chunk("data", std::string(size_t(seconds * 8000), '\x80'))));
