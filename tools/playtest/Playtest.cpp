@@ -39,7 +39,10 @@ Playtest::Plan Playtest::plan(const Run& run, const std::vector<std::string>& ar
         if (options[i - 1] == "--content")
             options[i] = folder / options[i];
     options.insert(options.end(), arguments.begin(), arguments.end());
-    Plan plan{Settings::parse(options).value()};
+    const std::optional<Settings> settings = Settings::parse(options);
+    if (!settings)
+        throw Failure(fmt::format("{}: a run's options must not ask for the help or the version", script.string()));
+    Plan plan{*settings};
 
     for (const Line& line : run.profiles) {
         line.attempt([&] {

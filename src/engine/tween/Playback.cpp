@@ -1,5 +1,7 @@
 #include "engine/tween/Playback.h"
 
+#include <ranges>
+
 #include "engine/base/Log.h"
 #include "engine/time/GameTime.h"
 
@@ -86,9 +88,9 @@ void SequencePlayback::kill() {
 void SequencePlayback::show(float progress, bool backward) {
     const float time = progress * lapSeconds;
     if (backward) {
-        for (auto step = steps.rbegin(); step != steps.rend(); ++step)
-            if (step->part && time <= step->start + step->part->length())
-                step->part->showAt(time - step->start);
+        for (const Step& step : std::views::reverse(steps))
+            if (step.part && time <= step.start + step.part->length())
+                step.part->showAt(time - step.start);
         return;
     }
     // By index: a call may kill the sequence, or add to it.

@@ -19,8 +19,8 @@ void Brush::triangles(const Paint& paint, std::span<const Vertex> vertices, std:
 
 void Brush::polygon(const Paint& paint, std::span<const Vertex> corners) {
     fan.clear();
-    for (std::uint16_t i = 2; i < corners.size(); ++i)
-        fan.insert(fan.end(), {0, std::uint16_t(i - 1), i});
+    for (std::size_t i = 2; i < corners.size(); ++i)
+        fan.insert(fan.end(), {0, std::uint16_t(i - 1), std::uint16_t(i)});
     if (!fan.empty())
         triangles(paint, corners, fan);
 }
