@@ -9,7 +9,7 @@ using namespace engine;
 using namespace testing;
 
 /// The Java machine raises SIGSEGV on purpose and never frees itself.
-extern "C" const char* __asan_default_options() {
+extern "C" const char* __asan_default_options() {  // NOLINT(bugprone-reserved-identifier): the sanitizer's own hook
     return "handle_segv=0:detect_leaks=0";
 }
 

@@ -19,6 +19,7 @@ void check(const Topic& topic, Report& report) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only a fault in the options themselves
 int main(int argc, char** argv) {
     Options options;
     std::vector<std::string> known, chosen;

@@ -86,6 +86,7 @@ void takePicture(const Options& options) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only a fault in the options themselves
 int main(int argc, char** argv) {
     Options options;
     CLI::App app("Takes a picture of templates, as the fight camera would see them unless told otherwise.");

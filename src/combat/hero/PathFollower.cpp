@@ -51,7 +51,7 @@ void PathFollower::onPhysicsStep() {
 void PathFollower::reach(size_t index) {
     wayPoints[index].visited = true;
     const bool last = index + 1 == wayPoints.size();
-    switch (index % kRolesPerHop) {
+    switch (index % kRolesPerHop) {  // NOLINT(bugprone-switch-missing-default-case): the roles are every remainder
         case kGround:
             isSpdDn = true;
             if (index > 0 && !last) {

@@ -44,7 +44,7 @@ void Log::write(LogLevel level, const std::string& line) {
     if (level >= lowestPrinted)
         std::fprintf(stderr, "%s: %s\n", kLabels[int(level)], line.c_str());
     const auto& taps = listeners().taps;
-    for (size_t i = 0; i < taps.size(); ++i)
+    for (size_t i = 0; i < taps.size(); ++i)  // NOLINT(modernize-loop-convert): a listener may add a tap
         taps[i]->listener(level, line);
 }
 

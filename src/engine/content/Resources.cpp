@@ -25,6 +25,7 @@ std::optional<ResourceFile> Resources::find(std::string_view path, std::string_v
     const std::string name = std::string(path).append(extension);
     std::error_code unreadable;
     for (const std::string& root : roots)
+        // NOLINTNEXTLINE(performance-inefficient-string-concatenation): the second + appends to the first one's string
         if (const std::string location = root + '/' + name; fs::is_regular_file(location, unreadable))
             return ResourceFile{std::string(path), name, location};
     return std::nullopt;

@@ -80,6 +80,7 @@ private:
     /// A child named like an inherited one changes that one; any other is added.
     void applyChild(Json& node, const Json& written, size_t& inherited) const {
         if (const Json condition = get(written, "if"); written.contains("if"))
+            // NOLINTNEXTLINE(readability-container-size-empty): an empty string; an empty list or object holds
             if (condition.is_null() || condition == false || condition == "" || condition == 0)
                 return;
         Json& children = node["children"];

@@ -101,7 +101,7 @@ void Scene::clear() {
 
 // By index, here and below: a hook may add to the list that is being walked.
 void Scene::startWaiting() {
-    for (size_t i = 0; i < waitingToStart.size(); ++i) {
+    for (size_t i = 0; i < waitingToStart.size(); ++i) {  // NOLINT(modernize-loop-convert)
         Component* component = waitingToStart[i].get();
         if (!component || !component->running || std::exchange(component->started, true))
             continue;
@@ -115,7 +115,7 @@ void Scene::startWaiting() {
 void Scene::run(Component::Step step, void (Component::*hook)()) {
     startWaiting();
     auto& list = stepping[step];
-    for (size_t i = 0; i < list.size(); ++i)
+    for (size_t i = 0; i < list.size(); ++i)  // NOLINT(modernize-loop-convert)
         if (Component* component = list[i].get(); component && component->running)
             guarded([=] { (component->*hook)(); });
     std::erase_if(list, [step](const Ref<Component>& component) { return !component || component->ignores[step]; });

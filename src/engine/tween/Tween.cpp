@@ -97,7 +97,7 @@ Sequence Sequence::call(Callback callback) {
 }
 
 void Tweens::update(float seconds) {
-    for (size_t i = 0, count = playing.size(); i < count; ++i)
+    for (size_t i = 0, count = playing.size(); i < count; ++i)  // NOLINT(modernize-loop-convert): not those it starts
         if (Playback& playback = *playing[i]; !playback.nested)
             playback.playTo(float(playback.elapsed += seconds));
     std::erase_if(playing, [](const auto& playback) { return playback->nested || !playback->pending(); });

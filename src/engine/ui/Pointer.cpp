@@ -103,7 +103,7 @@ void Pointer::moveTo(Vec2 point) {
         return;
     moved += point - event.position;
     event.position = point;
-    for (size_t i = 0; i < grips.size(); ++i)
+    for (size_t i = 0; i < grips.size(); ++i)  // NOLINT(modernize-loop-convert): a drag may let go of them all
         drag(grips[i]);
 }
 

@@ -21,6 +21,7 @@ void fill(GLenum kind, GLuint buffer, const std::vector<T>& items) {
 /// Both kinds of vertex are a position, some more floats and a Pixel.
 template <class V>
 void describeVertex(int floatsAfterPosition) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes an offset into the bound buffer as a pointer
     const auto at = [](std::size_t offset) { return reinterpret_cast<const void*>(offset); };
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(V), at(0));
     glVertexAttribPointer(1, floatsAfterPosition, GL_FLOAT, GL_FALSE, sizeof(V), at(sizeof(Vec3)));
@@ -92,6 +93,7 @@ void Device::upload(const FlatBatch& batch) {
 
 void Device::drawTriangles(std::size_t firstIndex, std::size_t indexCount) {
     glDrawElements(GL_TRIANGLES, GLsizei(indexCount), GL_UNSIGNED_INT,
+                   // NOLINTNEXTLINE(performance-no-int-to-ptr): an offset, as above
                    reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
 }
 

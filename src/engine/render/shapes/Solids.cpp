@@ -163,6 +163,7 @@ Mesh box(Vec3 size, float round, int sides) {
     const float radius = std::min({round, size.x / 2, size.y / 2, size.z / 2});
     const Vec3 inner = size / 2.0f - radius;
     const int steps = radius > 0 ? std::max(1, sides / 6) : 1, piece = steps + 1;
+    // NOLINTNEXTLINE(bugprone-integer-division): the whole quarters that the index has passed
     const auto angle = [&](int index) { return (float(index / piece) + float(index % piece) / float(steps)) / 4; };
     Mesh mesh;
     addSheet(mesh, 2 * piece + 2, 4 * piece + 1, [&](int row, int column) {

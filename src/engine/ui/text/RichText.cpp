@@ -52,7 +52,7 @@ void readMarkup(std::string_view markup, Visit visit) {
         } else {
             const char* begin = markup.data();
             const Letter letter{takeCharacter(markup), openColors.empty() ? std::optional<Color>() : openColors.back()};
-            visit(letter, std::string_view(begin, markup.data()));
+            visit(letter, std::string_view(begin, markup.data()));  // NOLINT(bugprone-suspicious-stringview-data-usage)
         }
     }
 }
