@@ -64,6 +64,7 @@ void addEquips(const std::vector<EquipData>& pieces) {
 
 std::vector<EquipData> addEquipsToEquidData(const std::vector<const CfgEquipments*>& rows) {
     std::vector<EquipData> pieces;
+    pieces.reserve(rows.size());
     for (const CfgEquipments* row : rows)
         pieces.emplace_back(row->id);
     return pieces;

@@ -33,6 +33,7 @@ struct HeroTest : CombatTest, testing::WithParamInterface<int> {
         std::vector<Ref<Node>> points = map.childList();
         points.pop_back();
         std::vector<Vec3> places;
+        places.reserve(points.size());
         for (const Ref<Node>& point : points)
             places.push_back(point->position());
         map.require<PathTrack>().setPath(BezierPath(places, false));

@@ -110,6 +110,7 @@ TEST_F(MonsterTest, ARetreatLeadsPastTheHeroAndEndsWithTheCooldown) {
 TEST_F(MonsterTest, TheRingGivesOutSevenPlacesAndTheTargetSticks) {
     AttackRing& ring = hero->ring;
     std::vector<ArmyItem*> crowd;
+    crowd.reserve(9);
     for (int i = 0; i < 9; ++i)
         crowd.push_back(&dummy(fromYaw(40.0f * float(i)) * kForward * 20.0f));
     EXPECT_FALSE(ring.GetCanAttackPos(crowd[0]->node()));

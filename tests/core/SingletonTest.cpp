@@ -34,6 +34,7 @@ TEST_F(Singletons, APlainOneIsMadeOnceEvenAfterAFailureAndFromManyThreads) {
     std::array<Counter*, 8> seen{};
     {
         std::vector<std::jthread> threads;
+        threads.reserve(seen.size());
         for (Counter*& slot : seen)
             threads.emplace_back([&slot] { slot = &Counter::Instance(); });
     }

@@ -234,6 +234,7 @@ TEST_F(PhysicsTest, ACrowdSpawnedOnOneSpotSpreadsOnTheGroundInsideTheWallsAlikeI
         wall({4, 0, 0});
         wall({0, 0, 4}, 90);
         std::vector<Node*> crowd;
+        crowd.reserve(24);
         for (int i = 0; i < 24; ++i)
             crowd.push_back(i % 4 ? &monkey(kZero) : &bear(kZero));
         for (int step = 0; step < 100; ++step) {
@@ -243,6 +244,7 @@ TEST_F(PhysicsTest, ACrowdSpawnedOnOneSpotSpreadsOnTheGroundInsideTheWallsAlikeI
         }
         play(2);
         std::vector<Vec3> positions;
+        positions.reserve(crowd.size());
         for (Node* monster : crowd)
             positions.push_back(monster->position());
         scene().clear();

@@ -19,6 +19,7 @@ constexpr int kFramesToSettle = 60;
 void fillBag() {
     GoodsCenterManager& goods = GoodsCenterManager::Instance();
     std::vector<EquipData> pieces;
+    pieces.reserve(kPieces);
     for (int i = 0; i < kPieces; ++i)
         pieces.emplace_back(CfgEquipments::rows().at(i).id);
     goods.AddOrUpdateEquip(pieces);

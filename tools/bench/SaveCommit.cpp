@@ -25,6 +25,7 @@ void playFrames(Game& game, int count) {
 void fillBag() {
     const auto& rows = CfgEquipments::rows();
     std::vector<EquipData> pieces;
+    pieces.reserve(kPiecesInBag);
     for (int i = 0; i < kPiecesInBag; ++i)
         pieces.emplace_back(rows[i % rows.size()].id);
     ObjectExtension::addEquips(pieces);

@@ -192,6 +192,7 @@ void ShopMaterialItem::openEquipBox() {
 
 void ShopMaterialItem::openStrengthenBox() {
     std::vector<ItemData> scrolls;
+    scrolls.reserve(ItemId::kScrolls.size());
     for (int scroll : ItemId::kScrolls)
         scrolls.emplace_back(scroll, shopChest->scroll_output);
     grantAndShow(scrolls, Strengthen);
