@@ -15,14 +15,13 @@ public:
     }
     static bool running() { return current != nullptr; }
 
-    Service(const Service&) = delete;
-    Service& operator=(const Service&) = delete;
-
 protected:
     ~Service() { current = nullptr; }
 
 private:
     Service() { current = this; }
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
     friend T;
 
     static inline Service* current = nullptr;
