@@ -43,7 +43,6 @@ void Options::setSwitch(std::string_view assignment) {
         phone = value == "phone";
     } else if (name == "imposechapter") {
         require(parseNumber<int>(value).has_value(), "a whole number");
-        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): require threw unless it is a number
         switches[name] = std::to_string(*parseNumber<int>(value));
     } else {
         require(std::ranges::count(kFlags, name) > 0,

@@ -35,7 +35,7 @@ public:
     Vec3 eye() const { return view().eye; }
     Vec3 right() const { return view().right; }
     Vec3 up() const { return view().up; }
-    const View& view() const { return *currentView; }  // NOLINT(bugprone-unchecked-optional-access): set by begin
+    const View& view() const { return *currentView; }
     Vec3 light() const { return lightDirection; }
     /// Whether any of a sphere may be in view.
     bool sees(Vec3 centre, float radius) const { return view().sees(centre, radius); }

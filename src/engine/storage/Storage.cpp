@@ -142,8 +142,8 @@ void Storage::write() {
     saves.changedKeys.clear();
     preferences.changedKeys.clear();
 
-    if (const std::optional<ProfileRows>& copy = disk->nextGoodCopy)
-        disk->folder.replaceLastGood(*copy, disk->earlier);
+    if (disk->nextGoodCopy)
+        disk->folder.replaceLastGood(*disk->nextGoodCopy, disk->earlier);
     disk->nextGoodCopy.reset();
 }
 

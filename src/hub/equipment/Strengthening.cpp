@@ -20,7 +20,6 @@ int rollGain(engine::RandomStream& random) {
 
 void strengthen(EquipPartType part, int gain) {
     GoodsCenterManager& goods = GoodsCenterManager::Instance();
-    // NOLINTNEXTLINE(bugprone-unchecked-optional-access): the caller has seen a price; a miss throws
     const auto price = goods.strengthenPrice(part).value();
     ObjectExtension::deleteItemResource(price.gold);
     ObjectExtension::deleteItemResource(price.scrolls);

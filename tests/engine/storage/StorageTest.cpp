@@ -40,7 +40,7 @@ protected:
     void quit() { game.reset(); }
     void frames(int count = 1) {
         while (count-- > 0)
-            game->frame(0.02);  // NOLINT(bugprone-unchecked-optional-access): started
+            game->frame(0.02);
     }
     static SaveStore& store() { return SaveStore::get(); }
     static std::optional<StorageNotice> notice() { return Storage::get().takeNotice(); }

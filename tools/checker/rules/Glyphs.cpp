@@ -36,7 +36,7 @@ void checkGlyphs(Report& report) {
     const Resources& resources = Resources::get();
     for (const char* extension : {".json", ".csv", ".svg"})
         for (const std::string& path : resources.list("", extension))
-            checkText(report, resources.find(path, extension).value());  // NOLINT(bugprone-unchecked-optional-access)
+            checkText(report, resources.find(path, extension).value());
 
     for (const auto& entry : fs::recursive_directory_iterator(GAME_SOURCES))
         if (entry.path().extension() == ".cpp" || entry.path().extension() == ".h")
