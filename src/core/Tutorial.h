@@ -15,6 +15,8 @@ public:
     virtual void OnBtnEvent() = 0;
     /// Ends the step that is shown.
     virtual void OnBtnOut() = 0;
+    /// Whether a step is on the screen, waiting for its touch.
+    virtual bool isShown() const = 0;
 
     bool ispoint = false;    ///< the tutorial is waiting for a swipe
     bool isguide_2 = false;  ///< that swipe has been seen

@@ -38,7 +38,7 @@ public:
 
     /// Hides it; the stage and a chained step stay as they are.
     void Close();
-    bool isShown() const { return node().active(); }
+    bool isShown() const override { return node().active(); }
 
     void paint(engine::Brush& brush) const override;
     bool acceptsTouch(engine::Vec2 screenPoint) const override;

@@ -1,4 +1,5 @@
 #include "core/CoreTest.h"
+#include "core/Tutorial.h"
 #include "core/log/DebugMananger.h"
 #include "core/log/Debugger.h"
 #include "engine/os/Platform.h"
@@ -11,6 +12,17 @@ using testing::IsEmpty;
 using testing::Pair;
 
 namespace {
+
+struct ShownStep : Tutorial {
+    void Init() override { becomeCurrent(); }
+    void GuideCodeAdd() override {}
+    void AddAnalysis(int) override {}
+    void OnBtnEvent() override {}
+    void OnBtnOut() override {}
+    bool isShown() const override { return shown; }
+
+    bool shown = true;
+};
 
 class Logging : public CoreTest {
 protected:
@@ -73,6 +85,19 @@ TEST_F(Logging, TheOverlayAnswersTouchesOnlyWhileItsSwitchIsOn) {
     manager().debugLogSwitch = false;
     frames(2);
     EXPECT_FALSE(DebugGui::get().covers(middle));
+}
+
+TEST_F(Logging, TheOverlayStepsAsideWhileATutorialStepWaitsForItsTouch) {
+    const Vec2 clearButton{140, 1650};
+    ShownStep step;
+    step.Init();
+    manager().debugLogSwitch = true;
+    frames(3);
+    EXPECT_FALSE(DebugGui::get().covers(clearButton));
+
+    step.shown = false;
+    frames(2);
+    EXPECT_TRUE(DebugGui::get().covers(clearButton));
 }
 
 }  // namespace

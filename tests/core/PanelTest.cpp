@@ -20,6 +20,7 @@ struct RecordingTutorial : Tutorial {
     void AddAnalysis(int code) override { calls += fmt::format("report {}", code); }
     void OnBtnEvent() override { calls += ", show"; }
     void OnBtnOut() override {}
+    bool isShown() const override { return false; }
 
     std::string calls;
 };

@@ -14,6 +14,7 @@ struct Overlay : Component, Tutorial {
     void AddAnalysis(int) override {}
     void OnBtnEvent() override {}
     void OnBtnOut() override {}
+    bool isShown() const override { return false; }
 };
 
 namespace {

@@ -6,6 +6,7 @@
 
 #include "core/GameSwitches.h"
 #include "core/Singleton.h"
+#include "core/Tutorial.h"
 #include "engine/ui/DebugGui.h"
 #include "engine/ui/text/RichText.h"
 
@@ -116,6 +117,9 @@ void DebugMananger::onFrame() {
 }
 
 void DebugMananger::draw() const {
+    // A tutorial step waits for a touch that the buttons or the log could be lying over.
+    if (const Tutorial* tutorial = Tutorial::current(); tutorial && tutorial->isShown())
+        return;
     Overlay& overlay = Overlay::Instance();
     drawButtons(overlay);
     if (overlay.DebugInfo)
