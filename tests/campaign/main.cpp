@@ -16,8 +16,10 @@ struct Expectation {
 };
 
 constexpr Expectation kExpectations[] = {
-    {"full", "wins chapter 1 at the first try and all six chapters in time",
-     [](const Diary& diary) { return diary.tries[1] == 1 && diary.chaptersWon() == Diary::kChapters; }},
+    {"full", "finishes the tutorial, wins chapter 1 at the first try and all six chapters in time",
+     [](const Diary& diary) {
+         return diary.tutorialDone && diary.tries[1] == 1 && diary.chaptersWon() == Diary::kChapters;
+     }},
     {"no-upgrades", "does not get past chapter 4", [](const Diary& diary) { return diary.chaptersWon() < 4; }},
     {"no-touches", "dies in chapter 1",
      [](const Diary& diary) { return diary.chaptersWon() == 0 && diary.defeats > 0; }},
