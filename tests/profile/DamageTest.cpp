@@ -1,4 +1,5 @@
 #include "profile/DamageManager.h"
+#include "profile/Decimals.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -41,6 +42,15 @@ TEST_F(Damage, FormulasGiveTheirValueOrWarnAndFallBack) {
     expect(Formulas::FightingCapacity(1234, 5678), 7006.652f);
     expect(Formulas::CalTotalAttack(), 100);  // there is no profile
     expect(Formulas::CalTotalLife(), 10000);
+}
+
+TEST_F(Damage, DecimalsLoseOnlyTheNoiseOfBinaryArithmetic) {
+    EXPECT_EQ(Decimals::asWritten(0.13f), 0.13);
+    EXPECT_EQ(Decimals::cleaned(300 * 1.13), 339);
+    EXPECT_EQ(Decimals::cleaned(-0.1 - 0.2), -0.3);
+    EXPECT_EQ(Decimals::cleaned(1481.76), 1481.76);
+    EXPECT_EQ(Decimals::cleaned(2e-300), 2e-300);  // too small and too large to be anything that is shown
+    EXPECT_EQ(Decimals::cleaned(1e300), 1e300);
 }
 
 }  // namespace

@@ -38,6 +38,26 @@ TEST_F(Equipment, TheHerosTotalsFollowCharacterTalentsStarsAndGear) {
     EXPECT_THAT(goods().getWearEquipAdjunction(), FieldsAre(0.2f, 0.5f, 0, 0, 0, 0, 0.25f, 0, 0));
 }
 
+TEST_F(Equipment, TotalsThatAreWholeOnPaperAreWhole) {
+    struct Case {
+        RoleAttr role;
+        double attack, life;
+        int fightPower;
+    };
+    // Single precision makes the first 440.99998; widening 0.13f to a double still gives 338.9999986, and 1.1 in a
+    // double makes 110.00000000000001, whose fight power would round up to 122.
+    for (const auto& [role, attack, life, fightPower] : {
+             Case{{420, 3200, 0.05f, 0.05f}, 441, 3360, 1482},
+             Case{{300, 3000, 0.13f, 0.13f}, 339, 3390, 1150},
+             Case{{100, 1000, 0.1f, 0.1f}, 110, 1100, 121},
+         }) {
+        saves().save(KeyType::roleAttr, role);
+        EXPECT_EQ(DamageManager::CalTotalAttack(), attack);
+        EXPECT_EQ(DamageManager::CalTotalLife(), life);
+        EXPECT_EQ(DamageManager::getFightPower(), fightPower);
+    }
+}
+
 TEST_F(Equipment, APieceIsRatedWithTheWornSetOnlyIfItsPartIsWorn) {
     const EquipData stick = give(kStick);
     goods().WearEquip(give(kEpicHat), false);

@@ -23,8 +23,8 @@ void TufkaItem::onCreate() {
     const CfgCharacters& row = CfgCharacters::byId(1);
     takeStats(row);
     eyeView = row.view;
-    oriMaxHp = maxHp = DamageManager::CalTotalLife();
-    attack = DamageManager::CalTotalAttack();
+    oriMaxHp = maxHp = float(DamageManager::CalTotalLife());
+    attack = float(DamageManager::CalTotalAttack());
     Debugger::Log("hero maxhp..{}", maxHp);
 }
 

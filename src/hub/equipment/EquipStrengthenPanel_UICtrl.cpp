@@ -119,7 +119,7 @@ void EquipStrengthenPanel_UICtrl::showBaseLines() {
     const EquipAttr grown = goods().getEquiupAllAttr(equipData(), CfgCommon::number(CommonId::StrengthenAdd));
 
     std::vector<std::string> lines;
-    const auto addLine = [&](std::string_view name, int plain, float withLevels) {
+    const auto addLine = [&](std::string_view name, int plain, double withLevels) {
         if (plain > 0)
             lines.push_back(fmt::format("{} +{}", name,
                                         strengthened ? std::to_string(int(withLevels)) : goods().ItemConvert(plain)));

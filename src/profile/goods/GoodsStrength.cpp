@@ -5,6 +5,7 @@
 
 #include "config/tables/GeneralTables.h"
 #include "core/log/Debugger.h"
+#include "profile/Decimals.h"
 #include "profile/EquipmentAdditionData.h"
 #include "profile/MyGameMgr.h"
 #include "profile/goods/GoodsCenterManager.h"
@@ -41,8 +42,9 @@ float growthPerLevel() {
 }
 
 EquipAttr strengthened(const CfgEquipments& row, float k, int level) {
-    const float growth = level > 0 ? std::pow(k, float(level)) : 1;
-    return {.baseAttack = float(std::max(0, row.attack)) * growth, .baseLife = float(std::max(0, row.life)) * growth};
+    const double growth = level > 0 ? std::pow(Decimals::asWritten(k), level) : 1;
+    const auto grown = [&](int value) { return Decimals::cleaned(std::max(0, value) * growth); };
+    return {.baseAttack = grown(row.attack), .baseLife = grown(row.life)};
 }
 
 auto wornOf(const std::vector<EquipData>& pieces) {
@@ -84,9 +86,9 @@ EquipAttr GoodsCenterManager::getEquiupFightPowerAttr(const EquipData& piece, fl
     for (const int id : piece.extraAttrIDs) {
         const EquipmentAdditionData addition(id);
         if (addition.cfgEquipmentAddition().group == kAttackGroup)
-            attr.extraAttack = addition.effectValue;
+            attr.extraAttack = Decimals::asWritten(addition.effectValue);
         else if (addition.cfgEquipmentAddition().group == kLifeGroup)
-            attr.extraLife = addition.effectValue;
+            attr.extraLife = Decimals::asWritten(addition.effectValue);
     }
     return attr;
 }

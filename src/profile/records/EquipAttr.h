@@ -2,10 +2,10 @@
 
 #include <vector>
 
-/// What a piece or a set of equipment gives.
+/// What a piece or a set of equipment gives, in decimals (see `Decimals`), as the hero's totals take it.
 struct EquipAttr {
-    float baseAttack = 0, baseLife = 0;    ///< After strengthening.
-    float extraAttack = 0, extraLife = 0;  ///< Fractions, from extra attributes.
+    double baseAttack = 0, baseLife = 0;    ///< After strengthening.
+    double extraAttack = 0, extraLife = 0;  ///< Fractions, from extra attributes.
 
     EquipAttr& operator+=(const EquipAttr& other) {
         baseAttack += other.baseAttack;
