@@ -2,6 +2,7 @@
 
 #include "core/ResManager.h"
 #include "core/audio/AudioManager.h"
+#include "core/log/DebugLogSwitch.h"
 #include "core/log/Debugger.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,11 @@
 #include "profile/Shorthands.h"
 
 using namespace engine;
+
+void SettingUpPanel_UICtrl::onEnable() {
+    // Taps on the id row count toward the hidden switch only within one showing of the panel.
+    node().at<DebugLogSwitch>("SetBg/PlayID").reset();
+}
 
 void SettingUpPanel_UICtrl::onStart() {
     Init();

@@ -5,6 +5,7 @@
 /// The settings: the player's id, the switches for music and vibration, and the way to the host's legal pages.
 class SettingUpPanel_UICtrl : public UIBaseCtrl {
 private:
+    void onEnable() override;
     void onStart() override;
 
     void Init();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/GameSwitches.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Sight.h"
 
@@ -50,8 +51,17 @@ Condition saved(Words& words) {
             [=] { return "it is " + savedJson(path).value_or("not saved"); }};
 }
 
+Condition overlay(Words& words) {
+    const bool wanted = words.skip("shown");
+    if (!wanted)
+        words.require("hidden");
+    const auto shown = [] { return GameSwitches::get().debugLogSwitch; };
+    return {[=] { return shown() == wanted; },
+            [=] { return fmt::format("the developer overlay is {}", shown() ? "shown" : "hidden"); }};
+}
+
 constexpr Choice<Condition> kConditions[] = {
-    {"scene", scene}, {"visible", visible}, {"hidden", hidden}, {"text", text}, {"saved", saved},
+    {"scene", scene}, {"visible", visible}, {"hidden", hidden}, {"text", text}, {"saved", saved}, {"overlay", overlay},
 };
 
 }  // namespace

@@ -16,12 +16,17 @@ void DebugLogSwitch::onStart() {
     node().require<Button>().clicked.connect(this, &DebugLogSwitch::onTap);
 }
 
+void DebugLogSwitch::reset() {
+    logSwitchCountdown.cancel();
+    logSwitchClickCount = 0;
+}
+
 void DebugLogSwitch::onTap() {
     if (logSwitchClickCount == 0)
         logSwitchCountdown.replace(after(kWithinSeconds, [this] { logSwitchClickCount = 0; }));
     if (++logSwitchClickCount < kTaps)
         return;
-    logSwitchClickCount = 0;
+    reset();
     bool& on = GameSwitches::get().debugLogSwitch;
     on = !on;
     flipped.emit(on);

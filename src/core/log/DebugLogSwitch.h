@@ -9,6 +9,9 @@ public:
     /// With the new value of `GameSwitches::debugLogSwitch`.
     engine::Signal<bool> flipped;
 
+    /// Forgets the taps so far.
+    void reset();
+
 private:
     void onStart() override;
     void onTap();
