@@ -90,20 +90,37 @@ void writeRows(Database& database, const ProfileRows& rows) {
     database.run("COMMIT");
 }
 
-/// The new file gets its name only once it is complete.
-void replaceFile(const fs::path& file, const ProfileRows& rows) {
+/// "FOLDER/NAME: REASON" as "PROFILE: REASON (writing NAME)": the player knows the profile, and whoever looks into
+/// the fault still learns which of its files it was.
+std::string toldOfProfile(std::string_view fault, const fs::path& profile) {
+    const std::string folder = (profile.parent_path() / "").string();
+    const std::size_t nameEnd = fault.find(": ");
+    if (!fault.starts_with(folder) || nameEnd == std::string_view::npos)
+        return fmt::format("{}: {}", profile.string(), fault);
+    const std::string_view name = fault.substr(folder.size(), nameEnd - folder.size());
+    return fmt::format("{}: {} (writing {})", profile.string(), fault.substr(nameEnd + 2), name);
+}
+
+/// The new file gets its name only once it is complete. Whichever file it is, a fault is told as one of `profile`.
+void replaceFile(const fs::path& file, const ProfileRows& rows, const fs::path& profile) {
     const fs::path draft = withSuffix(file, ".new");
-    std::error_code error;
-    fs::remove(draft, error);
-    removeCompanions(draft);
-    {
-        Database database(draft, Database::Access::Create);
-        database.run("PRAGMA journal_mode = OFF");
-        writeRows(database, rows);
+    try {
+        std::error_code error;
+        fs::remove(draft, error);
+        removeCompanions(draft);
+        {
+            Database database(draft, Database::Access::Create);
+            database.run("PRAGMA journal_mode = OFF");
+            writeRows(database, rows);
+        }
+        removeCompanions(file);
+        fs::rename(draft, file, error);
+        check(error, file);
+    } catch (const DamagedFileError& fault) {
+        throw DamagedFileError(toldOfProfile(fault.what(), profile));
+    } catch (const StorageError& fault) {
+        throw StorageError(toldOfProfile(fault.what(), profile));
     }
-    removeCompanions(file);
-    fs::rename(draft, file, error);
-    check(error, file);
 }
 
 }  // namespace
@@ -157,12 +174,12 @@ void ProfileFolder::update(const ProfileRows& changes) {
 
 void ProfileFolder::replace(const ProfileRows& rows) {
     writer.reset();
-    replaceFile(profile, rows);
+    replaceFile(profile, rows, profile);
 }
 
 void ProfileFolder::replaceLastGood(const ProfileRows& rows, const ProfileRows& earlierRows) {
-    replaceFile(earlier, earlierRows);  // first, so that a kill in between drops no value
-    replaceFile(lastGood, rows);
+    replaceFile(earlier, earlierRows, profile);  // first, so that a kill in between drops no value
+    replaceFile(lastGood, rows, profile);
 }
 
 void ProfileFolder::setAside() {

@@ -198,6 +198,22 @@ TEST_F(StorageTest, OnAFullDiskAFrameIsWrittenWholeOrLater) {
     EXPECT_EQ(notice(), std::nullopt);
 }
 
+TEST_F(StorageTest, AFaultInWritingACopyIsToldAsOneOfTheProfile) {
+    playTwice();  // so that the next start makes a good copy
+    fs::create_directories(fs::path(folder / "profile.earlier.db.new") / "in the way");
+    std::vector<std::string> warnings;
+    const Log::Tap tap([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Warning)
+            warnings.push_back(line);
+    });
+    start();
+
+    EXPECT_EQ(notice(), StorageNotice::WriteFailed);
+    ASSERT_THAT(warnings, testing::SizeIs(1));
+    EXPECT_THAT(warnings[0], testing::StartsWith(folder / "profile.db: "));
+    EXPECT_THAT(warnings[0], HasSubstr("(writing profile.earlier.db.new)"));
+}
+
 TEST_F(StorageTest, AReadOnlyFolderCanBePlayedAndIsWrittenOnceItCanBe) {
     playTwice();
     // Permissions do not bind root, so root plays this one as a nobody.
