@@ -73,6 +73,10 @@ void Fight::CorrectCloseMonsPos() {
     const float radius = AttackRing::radius();
     const Vec3 hero = player().position();
     for (ArmyItem* monster : monsters()) {
+        // The push stands in for solid bodies, and a charging monster is none: held at arm's length, it would stay
+        // beyond the reach of its own blow, and then hop to the hero's other side.
+        if (monster->passesThrough())
+            continue;
         const Vec3 place = monster->node().position();
         if (const float distance = glm::distance(place, hero); distance > 0 && distance < radius)
             monster->node().setPosition(withY(hero + radius * (place - hero) / distance, place.y));

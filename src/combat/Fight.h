@@ -37,7 +37,8 @@ public:
     void AllArmyGetHurtOnce(float damage);
     /// Frees the places that bare-hand monkeys have claimed around the hero.
     void ResetCloseMonsAtk();
-    /// While `isCrtCloPos`, puts monsters that crowd into the hero back at arm's length.
+    /// While `isCrtCloPos`, puts monsters that crowd into the hero back at arm's length, all but those that pass
+    /// through him.
     void CorrectCloseMonsPos();
 
     // What is going on

@@ -97,6 +97,21 @@ TEST_F(SkillTest, AWallCutsAChargeShort) {
     EXPECT_TRUE(bear.skills.IsSkillInCool(1));
 }
 
+// A hero who stands keeps the crowd at arm's length, further off than any charge strikes; a charge runs through him.
+TEST_F(SkillTest, AChargeHitsAHeroWhoStandsInItsLaneOnce) {
+    const std::pair<const char*, size_t> charges[] = {
+        {"houzi_changqiang", 1}, {"lang_fuzi", 0}, {"zhu_langyabang", 1}, {"xiniu_chui", 1}, {"xiong_quantao", 1}};
+    for (const auto& [model, skill] : charges) {
+        SCOPED_TRACE(model);
+        Monster& monster = spawnModel(model);
+        stage(monster, skill, 12);
+        arena->isCrtCloPos = true;
+        EXPECT_EQ(hitsWithin(3).size(), 1u);
+        EXPECT_GT(monster.position().z, hero->position().z);
+        dismiss(monster);
+    }
+}
+
 TEST_F(SkillTest, AWhirlChasesAtTheSameSpeedOnAnyDisplay) {
     Monster& wolf = spawnModel("lang_changfu");
     for (const int rate : {30, 144}) {

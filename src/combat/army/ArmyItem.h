@@ -82,6 +82,8 @@ public:
     void MonsTriBorderDeal(engine::Collider& collider, int runState, const engine::Callback& then = {});
     /// Gives up the place that it has claimed around the hero, if it claims any.
     virtual void ResetCurAtkPos() {}
+    /// Its body is a trigger, as in a charge: it runs through the hero instead of bumping into him.
+    bool passesThrough() const;
 
 protected:
     /// Resets it for a new life.

@@ -91,3 +91,8 @@ void ArmyItem::MonsTriBorderDeal(Collider& collider, int runState, const Callbac
     if (then)
         then();
 }
+
+bool ArmyItem::passesThrough() const {
+    const Collider* body = node().get<Collider>();
+    return body && body->isTrigger();
+}
