@@ -6,6 +6,8 @@
 #include "config/tables/CreatureTables.h"
 #include "config/tables/SkillTables.h"
 #include "enemies/Monster.h"
+#include "enemies/hints/SkillHint_bigPinwheel.h"
+#include "enemies/hints/SkillHint_dartle.h"
 #include "enemies/monsters/QuanWangHu.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipSet.h"
@@ -85,9 +87,14 @@ void requireEffect(Report& report, const std::string& place, const std::string& 
 
 void checkVolley(Report& report, const CfgSkillBurstShoot& row) {
     const auto& missile = GameCfgDataBase::GetConfigData<CfgMissile>(row.missile);
-    requireEffect(report, placeOf(missile), "FX_" + missile.effect_fly);
-    if (!missile.effect_vanish.empty() && missile.effect_vanish != "0")
-        requireEffect(report, placeOf(missile), "FX_" + missile.effect_vanish);
+    requireEffect(report, placeOf(missile), SkillHint_dartle::bulletEffectOf(missile));
+    if (const std::optional<std::string> burst = SkillHint_dartle::burstEffectOf(missile))
+        requireEffect(report, placeOf(missile), *burst);
+}
+
+void checkWheel(const CfgSkillBigPinwheel& row) {
+    const Specimen wheel("Prefabs/ExtraItem/" + row.effect_prepare);
+    SkillHint_bigPinwheel::partsOf(wheel.root());
 }
 
 void checkSkills(Report& report) {
@@ -99,7 +106,7 @@ void checkSkills(Report& report) {
     for (const CfgSkillCircleHit& row : CfgSkillCircleHit::rows())
         report.require(row.dmg_time < kCircleRecovery, placeOf(row), "the blow falls after the end");
     for (const CfgSkillBigPinwheel& row : CfgSkillBigPinwheel::rows())
-        requireEffect(report, placeOf(row), row.effect_prepare);
+        report.attempt(placeOf(row), [&] { checkWheel(row); });
     for (const CfgSkillBurstShoot& row : CfgSkillBurstShoot::rows())
         report.attempt(placeOf(row), [&] { checkVolley(report, row); });
 }
