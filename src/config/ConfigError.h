@@ -1,9 +1,19 @@
 #pragma once
 
 #include <stdexcept>
+#include <string>
 
 /// A table that is missing or malformed, or a row that it does not have.
 class ConfigError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    /// A fault in the file `place`, which the message starts with.
+    ConfigError(const std::string& place, const std::string& fault)
+        : runtime_error(place + ": " + fault), file(place) {}
+
+    /// The file that is at fault, or empty if the message does not say.
+    const std::string& place() const { return file; }
+
+private:
+    std::string file;
 };

@@ -44,6 +44,10 @@ GameCfgDataBase::Cache& GameCfgDataBase::cache() {
     return *instance;
 }
 
+std::string GameCfgDataBase::fileOf(std::string_view table) {
+    return fmt::format("{}{}{}", TableText::kFolder, table, TableText::kExtension);
+}
+
 void GameCfgDataBase::readFrom(TextSource source) {
     cache() = {std::move(source), {}};
 }
@@ -59,7 +63,7 @@ const GameCfgDataBase::AnyRows& GameCfgDataBase::loadOnce(std::string_view fileN
             throw ConfigError("there is no such file");
         return *dataDic.emplace(fileName, ReadConfigData(*text, makeRows)).first->second;
     } catch (const ConfigError& error) {
-        throw ConfigError(fmt::format("{}{}{}: {}", TableText::kFolder, fileName, TableText::kExtension, error.what()));
+        throw ConfigError(fileOf(fileName), error.what());
     }
 }
 

@@ -35,6 +35,9 @@ public:
         failForMissingRow(fileName, key);
     }
 
+    /// The file of a table, for a fault: "GameConfig/CfgLevel.csv".
+    static std::string fileOf(std::string_view table);
+
     /// Forgets every loaded table and asks `source` first from now on, until the engine stops.
     static void readFrom(TextSource source);
 

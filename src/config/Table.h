@@ -27,6 +27,9 @@ struct Table : GameCfgDataBase {
     /// The row with this id. Throws ConfigError if there is none.
     static const Row& byId(int id) { return GetConfigData<Row>(std::to_string(id)); }
 
+    /// Where this row is, for a fault: "GameConfig/CfgLevel.csv: id 12".
+    std::string place() const { return fileOf(Row::GetFilePath()) + ": id " + std::to_string(id); }
+
     /// The row with this id, or null.
     static const Row* find(int id) { return loaded<Row>().find(std::to_string(id)); }
 

@@ -13,6 +13,7 @@ using namespace engine;
 namespace {
 
 constexpr float kEliteSize = 1.15f, kBossSize = 1.3f;
+constexpr const char* kStandTrigger = "toStand";
 
 }  // namespace
 
@@ -84,6 +85,15 @@ void Monster::CalNextSkill() {
     curSkillType = randomRange(1, int(known.size()) + 1);
 }
 
+std::vector<std::string_view> Monster::animations() const {
+    std::vector<std::string_view> names{traits.runClip};
+    if (traits.standsByTrigger)
+        names.emplace_back(kStandTrigger);
+    for (const auto& skill : known)
+        std::ranges::copy(skill->animations(), std::back_inserter(names));
+    return names;
+}
+
 bool Monster::IsAttacking() const {
     return std::ranges::any_of(known, [](const auto& skill) { return skill->holdsState(); });
 }
@@ -102,7 +112,7 @@ void Monster::PlayStand() {
         return;
     Debugger::Log("play stad.{}", traits.standNote);
     curAniState = kStand;
-    animator().setTrigger("toStand");
+    animator().setTrigger(kStandTrigger);
 }
 
 void Monster::PlayDie() {

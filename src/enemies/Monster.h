@@ -29,6 +29,12 @@ public:
     void PlayRun() override;
     void PlayStand() override;
 
+    /// What the engine does when it creates the monster: its class learns its skills, which find the children that they
+    /// use, and throws if one is missing. For the content checker, which looks at templates that never come to life.
+    void setUp() { onCreate(); }
+    /// The clips and triggers that its class and its skills play by name, beside those that every creature has.
+    std::vector<std::string_view> animations() const;
+
     /// Slot by slot, then those without a slot.
     const std::vector<std::unique_ptr<Skill>>& repertoire() const { return known; }
 

@@ -1,5 +1,6 @@
 #include "checker/Report.h"
 
+#include "config/ConfigError.h"
 #include "engine/content/ContentError.h"
 
 namespace checker {
@@ -13,6 +14,11 @@ void Report::attempt(std::string_view place, const std::function<void()>& check)
         check();
     } catch (const engine::ContentError& error) {
         lines.insert(error.what());  // it knows its place better, and is then told once however many files reach it
+    } catch (const ConfigError& error) {
+        if (error.place().empty())
+            fault(place, error.what());
+        else
+            lines.insert(error.what());  // a table's own fault, which every topic that reads the table meets
     } catch (const std::exception& error) {
         fault(place, error.what());
     }

@@ -22,7 +22,7 @@ public:
         return holds;
     }
 
-    /// Runs `check`; what it throws is a fault at `place`.
+    /// Runs `check`; what it throws is a fault at `place`, unless it names its own.
     void attempt(std::string_view place, const std::function<void()>& check);
 
     /// Sorted, and each only once.
@@ -35,13 +35,13 @@ private:
 /// The place of a table's row: "GameConfig/CfgLevel.csv: id 12".
 template <class Row>
 std::string placeOf(const Row& row) {
-    return fmt::format("GameConfig/{}.csv: id {}", Row::GetFilePath(), row.id);
+    return row.place();
 }
 
 /// The place of a whole table: "GameConfig/CfgLevel.csv".
 template <class Row>
 std::string placeOf() {
-    return fmt::format("GameConfig/{}.csv", Row::GetFilePath());
+    return Row::fileOf(Row::GetFilePath());
 }
 
 /// For a table that the game reads by position: the ids run 1, 2, 3 and so on.

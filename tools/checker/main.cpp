@@ -1,4 +1,7 @@
+#include <map>
+
 #include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
 
 #include "app/CommandLine.h"
 #include "app/Game.h"
@@ -9,36 +12,48 @@ using namespace checker;
 
 namespace {
 
-void check(const Topic& topic, Report& report) {
+/// Runs the chosen topics, or all. A file that is missing is one fault, however many topics need it.
+void checkTopics(const std::vector<std::string>& chosen, Report& report) {
+    std::map<std::string, std::vector<std::string_view>> missing;  // with the topics that asked for it
+    std::string_view current;
     const engine::Object listener;
     engine::Resources::get().missed.connect(listener, [&](const std::string& file) {
-        report.fault(file, fmt::format("missing, but the rules of {} need it", topic.name));
+        if (std::vector<std::string_view>& topics = missing[file]; !std::ranges::count(topics, current))
+            topics.push_back(current);
     });
-    report.attempt(topic.name, [&] { topic.check(report); });
+    for (const Topic& topic : kTopics) {
+        if (!chosen.empty() && !std::ranges::count(chosen, topic.name))
+            continue;
+        current = topic.name;
+        report.attempt(topic.name, [&] { topic.check(report); });
+    }
+    for (const auto& [file, topics] : missing)
+        report.fault(file, fmt::format("missing, but the rules of {} need it", fmt::join(topics, " and ")));
 }
 
 }  // namespace
 
-// NOLINTNEXTLINE(bugprone-exception-escape): only a fault in the options themselves
 int main(int argc, char** argv) {
-    Options options;
-    std::vector<std::string> known, chosen;
-    for (const Topic& topic : kTopics)
-        known.emplace_back(topic.name);
-
-    CLI::App app("Loads all content, follows its references and checks the rules that data alone can break.");
-    app.add_option("TOPIC", chosen, "All if none is given")->check(CLI::IsMember(known));
-    app.add_option("--content", options.content, "A folder whose files take the place of the shipped ones")
-        ->allow_extra_args(false)
-        ->check(CLI::ExistingDirectory);
-    CLI11_PARSE(app, argc, argv);
-
     return CommandLine::run("checker", [&] {
+        Options options;
+        std::vector<std::string> known, chosen;
+        for (const Topic& topic : kTopics)
+            known.emplace_back(topic.name);
+
+        CLI::App app("Loads all content, follows its references and checks the rules that data alone can break.");
+        app.add_option("TOPIC", chosen, "All if none is given")->check(CLI::IsMember(known));
+        app.add_option("--content", options.content, "A folder whose files take the place of the shipped ones")
+            ->allow_extra_args(false)
+            ->check(CLI::ExistingDirectory);
+        try {
+            app.parse(argc, argv);  // a bad option throws, which makes one line and the status of bad input
+        } catch (const CLI::Success& request) {
+            return app.exit(request);
+        }
+
         const Game game(options);
         Report report;
-        for (const Topic& topic : kTopics)
-            if (chosen.empty() || std::ranges::count(chosen, topic.name))
-                check(topic, report);
+        checkTopics(chosen, report);
         for (const std::string& fault : report.faults())
             fmt::print("{}\n", fault);
         return report.faults().empty() ? 0 : 1;

@@ -25,14 +25,20 @@ void SkillHint_bigPinwheel::OnPlay(const CfgSkillBigPinwheel& skill) {
         placeWheel();
 }
 
+SkillHint_bigPinwheel::Wheel SkillHint_bigPinwheel::partsOf(Node& wheel) {
+    Node& content = wheel.at("content");
+    Node& body = content.at("body");
+    return {content, content.at("effect"), body, body.at("warring")};
+}
+
 void SkillHint_bigPinwheel::placeWheel() {
-    Node& content = wheel->at("content");
-    content.setLocalScale({row->dmg_radius, 1, row->dmg_radius});
-    content.setLocalPosition(kUp * kLift);
-    content.at("effect").setLocalPosition(kUp * row->hight);
-    body = content.at("body");
+    const Wheel parts = partsOf(*wheel);
+    parts.content.setLocalScale({row->dmg_radius, 1, row->dmg_radius});
+    parts.content.setLocalPosition(kUp * kLift);
+    parts.effect.setLocalPosition(kUp * row->hight);
+    body = parts.body;
     body->show();
-    warring = body->at("warring");
+    warring = parts.warring;
     warring->setLocalScale(0);
     wheel->setPosition(caster().position());
     playEffect(*wheel);

@@ -7,6 +7,13 @@ struct CfgSkillBigPinwheel;
 /// A whirlwind around the caster: a disc fills, then hurts in ticks while the caster chases the hero.
 class SkillHint_bigPinwheel : public SkillHint {
 public:
+    /// The parts of the effect that a row names as `effect_prepare`.
+    struct Wheel {
+        engine::Node &content, &effect, &body, &warring;
+    };
+    /// Throws if the effect lacks one.
+    static Wheel partsOf(engine::Node& wheel);
+
     void OnPlay(const CfgSkillBigPinwheel& skill);
 
 private:

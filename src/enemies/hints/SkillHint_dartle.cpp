@@ -13,6 +13,9 @@ constexpr float kLongestFlight = 2;
 constexpr float kHitDistance = 3;
 constexpr float kHitEffectSeconds = 2;
 constexpr float kUntilReturned = 0;
+/// The effects that missiles name lie in files of this prefix, among the other extra items.
+constexpr const char* kEffectPrefix = "FX_";
+constexpr std::string_view kNone = "0";
 
 }  // namespace
 
@@ -67,8 +70,8 @@ void SkillHint_dartle::Fire() {
 
     const CfgMissile& shot = missile();
     Debugger::Log("SkillHint_dartleItem..1.{}", shot.effect_fly);
-    Node* effect = GroundEffManage::Instance().PlayWorldEff("FX_" + shot.effect_fly, lane->position(), lane->euler(),
-                                                            kUntilReturned);
+    Node* effect =
+        GroundEffManage::Instance().PlayWorldEff(bulletEffectOf(shot), lane->position(), lane->euler(), kUntilReturned);
     if (!effect)
         return Debugger::LogWarning("No effect is left for a bullet: that shot is skipped");
     bullets.push_back({effect, shot.speed * (1 + missileSpeedBonus())});
@@ -91,8 +94,8 @@ void SkillHint_dartle::fly(Bullet& bullet, float seconds) {
 
 void SkillHint_dartle::Damage(LivingItem& victim) {
     caster().strike(victim, row->dmg_times, AttackType::Ranged);
-    if (const std::string& effect = missile().effect_vanish; !effect.empty() && effect != "0")
-        GroundEffManage::Instance().PlayWorldEff("FX_" + effect, victim.position(), kZero, kHitEffectSeconds);
+    if (const std::optional<std::string> burst = burstEffectOf(missile()))
+        GroundEffManage::Instance().PlayWorldEff(*burst, victim.position(), kZero, kHitEffectSeconds);
 }
 
 void SkillHint_dartle::OnClose() {
@@ -106,6 +109,15 @@ void SkillHint_dartle::releaseSpentBullets() {
         if (bullet.spent && bullet.effect)
             GroundEffManage::Instance().Return(*bullet.effect);
     std::erase_if(bullets, [](const Bullet& bullet) { return bullet.spent; });
+}
+
+std::string SkillHint_dartle::bulletEffectOf(const CfgMissile& missile) {
+    return kEffectPrefix + missile.effect_fly;
+}
+
+std::optional<std::string> SkillHint_dartle::burstEffectOf(const CfgMissile& missile) {
+    const std::string& name = missile.effect_vanish;
+    return name.empty() || name == kNone ? std::nullopt : std::optional(kEffectPrefix + name);
 }
 
 const CfgMissile& SkillHint_dartle::missile() const {

@@ -8,6 +8,10 @@ struct CfgSkillBurstShoot;
 /// A volley: a lane fills ahead of the caster, then bullets fly down it one after another.
 class SkillHint_dartle : public SkillHint {
 public:
+    /// The effects that a missile's row names: the bullet, and its burst on a hit if it has one.
+    static std::string bulletEffectOf(const CfgMissile& missile);
+    static std::optional<std::string> burstEffectOf(const CfgMissile& missile);
+
     void OnPlay(const CfgSkillBurstShoot& skill);
 
 private:

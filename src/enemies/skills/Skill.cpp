@@ -25,6 +25,10 @@ void Skill::play() {
     begin();
 }
 
+std::vector<std::string_view> Skill::animations() const {
+    return move.clip ? std::vector<std::string_view>{move.clip} : std::vector<std::string_view>{};
+}
+
 float Skill::reach() const {
     return owner.rowRange();
 }

@@ -29,6 +29,9 @@ public:
 
     void addWindUpEffect(engine::Node& effect) { windUpEffects.emplace_back(effect); }
 
+    /// The clips and triggers that it plays on the monster's animator.
+    virtual std::vector<std::string_view> animations() const;
+
     virtual float coolTime() const = 0;
     /// The monster's reach for as long as its `curSkillType` selects this skill.
     virtual float reach() const;

@@ -15,6 +15,7 @@ constexpr int kArrowMissile = 1;
 constexpr float kOvershoot = 1.12f;
 constexpr float kLaneWidth = 2;
 constexpr float kRecoverySeconds = 0.9f;
+constexpr const char* kShootTrigger = "toAttack";
 
 }  // namespace
 
@@ -41,6 +42,12 @@ std::vector<float> SkillFanControl::GetHintAngArr(int extraArrows, float step) {
     return angles;
 }
 
+std::vector<std::string_view> SkillFanControl::animations() const {
+    std::vector<std::string_view> names = Skill::animations();
+    names.emplace_back(kShootTrigger);
+    return names;
+}
+
 float SkillFanControl::coolTime() const {
     return row.cool_time;
 }
@@ -52,7 +59,7 @@ float SkillFanControl::flightDistance() const {
 void SkillFanControl::begin() {
     faceHero();
     windUp();
-    owner.animator().setTrigger("toAttack");
+    owner.animator().setTrigger(kShootTrigger);
     announceShot();
 
     Sequence filling = owner.sequence();

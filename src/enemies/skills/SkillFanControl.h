@@ -13,6 +13,7 @@ public:
     /// The lanes' angles: the left ones, the right ones, and what is left over straight ahead.
     static std::vector<float> GetHintAngArr(int extraArrows, float step);
 
+    std::vector<std::string_view> animations() const override;
     float coolTime() const override;
     void reset() override;
     /// Fills the lanes by a fixed step, and shoots when they are full.

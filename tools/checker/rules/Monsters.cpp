@@ -6,6 +6,8 @@
 #include "config/tables/CreatureTables.h"
 #include "config/tables/SkillTables.h"
 #include "enemies/Monster.h"
+#include "enemies/hints/SkillHint_bigPinwheel.h"
+#include "enemies/hints/SkillHint_dartle.h"
 #include "enemies/monsters/QuanWangHu.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/ClipSet.h"
@@ -28,12 +30,29 @@ bool startsHidden(const Node& node, const Node& root) {
     return &node != &root && (!node.active() || startsHidden(*node.parent(), root));
 }
 
-void checkClips(Report& report, const std::string& place, Animator& animator) {
+/// `own` are the clips and triggers that the monster's class plays, beside those of every creature.
+void checkClips(Report& report, const std::string& place, Animator& animator,
+                const std::vector<std::string_view>& own) {
     for (const char* clip : {"stand", "run", "hurt", "die", "float", "fly"})
         report.require(animator.has(clip), place, "there is no clip \"{}\"", clip);
-    if (const Clip* death =
-            Resources::get().load<ClipSet>(fieldsOf(animator).at("clips").get<std::string>())->find("die"))
+    const ClipSet* clips = Resources::get().load<ClipSet>(fieldsOf(animator).at("clips").get<std::string>());
+    if (!clips)
+        return;
+    for (const std::string_view name : own)
+        report.require(clips->find(name) || clips->triggers.contains(name), place,
+                       "there is no clip or trigger \"{}\", which its class plays", name);
+    if (const Clip* death = clips->find("die"))
         report.require(death->length <= kCorpseSeconds, place, "the body is gone before its death has played");
+}
+
+/// Sets the monster up as the game does when it spawns one, which finds every child that its skills use: a missing
+/// child is the template's fault, or that of the row that chose it.
+std::vector<std::string_view> learnSkills(Report& report, const Specimen& specimen) {
+    Monster* monster = specimen.root().get<Monster>();
+    if (!monster)
+        return {};
+    report.attempt(specimen.path() + Template::kExtension, [&] { monster->setUp(); });
+    return monster->animations();
 }
 
 void checkTemplate(Report& report, const Specimen& specimen) {
@@ -42,7 +61,7 @@ void checkTemplate(Report& report, const Specimen& specimen) {
     report.require(root.get<Monster>() && root.get<Body>(), place, "a monster's root has its class and a Body");
     report.require(root.localScale() == Vec3(root.localScale().x) && root.localRotation() == kNoRotation, place,
                    "a monster's root is evenly scaled and not turned");
-    checkClips(report, place, root.at<Animator>("look"));
+    checkClips(report, place, root.at<Animator>("look"), learnSkills(report, specimen));
     report.require(root.getAllBelow<QuanWangWave>().empty(), place, "a QuanWangWave would hurt beside the skills");
     for (const GroundShape* shape : root.getAllBelow<GroundShape>())
         report.require(startsHidden(shape->node(), root), specimen.placeOf(shape->node()), "a warning starts hidden");
@@ -68,9 +87,14 @@ void requireEffect(Report& report, const std::string& place, const std::string& 
 
 void checkVolley(Report& report, const CfgSkillBurstShoot& row) {
     const auto& missile = GameCfgDataBase::GetConfigData<CfgMissile>(row.missile);
-    requireEffect(report, placeOf(missile), "FX_" + missile.effect_fly);
-    if (!missile.effect_vanish.empty() && missile.effect_vanish != "0")
-        requireEffect(report, placeOf(missile), "FX_" + missile.effect_vanish);
+    requireEffect(report, placeOf(missile), SkillHint_dartle::bulletEffectOf(missile));
+    if (const std::optional<std::string> burst = SkillHint_dartle::burstEffectOf(missile))
+        requireEffect(report, placeOf(missile), *burst);
+}
+
+void checkWheel(const CfgSkillBigPinwheel& row) {
+    const Specimen wheel("Prefabs/ExtraItem/" + row.effect_prepare);
+    SkillHint_bigPinwheel::partsOf(wheel.root());
 }
 
 void checkSkills(Report& report) {
@@ -82,7 +106,7 @@ void checkSkills(Report& report) {
     for (const CfgSkillCircleHit& row : CfgSkillCircleHit::rows())
         report.require(row.dmg_time < kCircleRecovery, placeOf(row), "the blow falls after the end");
     for (const CfgSkillBigPinwheel& row : CfgSkillBigPinwheel::rows())
-        requireEffect(report, placeOf(row), row.effect_prepare);
+        report.attempt(placeOf(row), [&] { checkWheel(row); });
     for (const CfgSkillBurstShoot& row : CfgSkillBurstShoot::rows())
         report.attempt(placeOf(row), [&] { checkVolley(report, row); });
 }
