@@ -1,3 +1,5 @@
+#include <set>
+
 #include "CombatTest.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
@@ -123,6 +125,27 @@ TEST_F(MonsterTest, TheRingGivesOutSevenPlacesAndTheTargetSticks) {
     const ArmyItem* target = arena->GetNearAmry();
     for (int i = 0; i < 10; ++i)
         EXPECT_EQ(arena->GetNearAmry(), target);
+}
+
+// A hero at the wall must not be left alone by monkeys that make for places they cannot reach.
+TEST_F(MonsterTest, TheRingHidesPlacesBehindAWallAndTakesBackThoseNotReachedInTime) {
+    AttackRing& ring = hero->ring;
+    hero->node().setPosition({27, 0, 0});  // the wall's face is 3 away, at +x
+    Node& first = arena->node().addChild("first");
+    ASSERT_TRUE(ring.SetFirstAttackPos(first));  // from -x, so that places 3, 4 and 5 lie behind the wall
+    EXPECT_TRUE(ring.holds(AttackRing::kFirstPlace, first));
+
+    std::set<int> given;
+    std::vector<Node*> crowd;
+    while (const auto place = ring.GetCanAttackPos(*crowd.emplace_back(&arena->node().addChild("other"))))
+        given.insert(place->index);
+    EXPECT_THAT(given, testing::ElementsAre(1, 2, 6, 7));
+
+    play(AttackRing::kSecondsToReach - 1);
+    const int again = ring.GetCanAttackPos(*crowd[0]).value().index;  // asking again does not restart its time
+    play(1.1);
+    EXPECT_FALSE(ring.holds(again, *crowd[0]));
+    EXPECT_TRUE(ring.SetFirstAttackPos(*crowd[1])) << "the first place came back too, so the ring is laid anew";
 }
 
 }  // namespace

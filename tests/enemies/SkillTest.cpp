@@ -248,8 +248,10 @@ TEST_F(SkillTest, ABareHandMonkeyGivesBackOnlyThePlaceThatItHolds) {
             frames();
         ASSERT_GT(lostHp(*hero), 0) << "it struck from the place that it took on its way";
         play(0.5);
+        hero->ring.ResetOnAttackPos();  // fresh places for the others, which it must leave alone as it retreats
+        hero->ring.SetFirstAttackPos(hero->node());
         fillRing();
-        play(4);
+        play(AttackRing::kSecondsToReach - 0.5);
         EXPECT_FALSE(hero->ring.GetCanAttackPos(arena->node().addChild("late"))) << "it gave back a place twice";
 
         monkey.node().setPosition(kBehind);

@@ -300,6 +300,10 @@ TEST_F(PhysicsTest, ARayGivesAllHitsNearestFirstWithoutTheCollidersAroundItsOrig
     EXPECT_NEAR(hits[1].distance, 8, 0.001f);
     expectNear(hits[1].point, {8, 0, 0});
     EXPECT_THAT(Physics::get().raycastAll(kZero, kZero, 100), IsEmpty());
+
+    Collider& far = colliderOf(wall({20, 0, 0}));
+    EXPECT_NEAR(far.rayDistance(kZero, {3, 0, 0}, 100).value(), 19.9f, 0.001f) << "it does not stop at the nearer wall";
+    EXPECT_FALSE(far.rayDistance(kZero, {3, 0, 0}, 19));
 }
 
 TEST_F(PhysicsTest, ScalingToNothingBreaksNothing) {

@@ -52,6 +52,8 @@ void Daodanhou::MonsterAttackHero() {
 
 void Daodanhou::chooseAttack() {
     if (_type == kBareHands) {
+        if (curAtkIdx >= 0 && !ring().holds(curAtkIdx, node()))
+            ResetCurAtkPos();  // it was too long on its way: what it made for may be another's now
         IsPlayerInRange() ? strikeFromPlace() : approachPlace();
     } else if (_type == kBomb) {
         skillIn(0).AttackDeal();
@@ -81,6 +83,7 @@ void Daodanhou::strikeFromPlace() {
     } else if (ring().SetFirstAttackPos(node())) {
         skillIn(0).play();
         curAtkPos = position();
+        curAtkIdx = AttackRing::kFirstPlace;
     } else if (const std::optional<Vec3> place = claimPlace()) {
         strikeIfWithin(attackRange, *place);
     }
@@ -113,8 +116,10 @@ std::optional<Vec3> Daodanhou::claimPlace() {
     return place ? std::optional(place->position) : std::nullopt;
 }
 
-// Once given back, the place may soon be another's, so it forgets which it was.
+// Once given back, the place may soon be another's, so it forgets which it was. The ring may already have given
+// it to another, while this one was striking.
 void Daodanhou::releasePlace() {
-    ring().ResetOneAtkPos(std::exchange(curAtkIdx, -1));
+    if (const int index = std::exchange(curAtkIdx, -1); ring().holds(index, node()))
+        ring().ResetOneAtkPos(index);
     curAtkPos.reset();
 }

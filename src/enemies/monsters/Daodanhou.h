@@ -10,7 +10,7 @@ public:
     void MonsterAttackHero() override;
     void endSkill(int slot) override;
     void CalNextSkill() override;
-    /// The hero's ring has been laid anew, and what it held there is gone.
+    /// What it held in the hero's ring is gone: the ring has been laid anew, or has taken the place back.
     void ResetCurAtkPos() override {
         curAtkPos.reset();
         curAtkIdx = -1;

@@ -17,6 +17,13 @@ Volume Collider::worldVolume() const {
     return {kind(), owner.toWorld(localCenter), owner.rotation(), halfSize(glm::abs(owner.scale()))};
 }
 
+std::optional<float> Collider::rayDistance(Vec3 origin, Vec3 direction, float maxDistance) {
+    if (direction == kZero || maxDistance <= 0)
+        return std::nullopt;
+    hull.fit(worldVolume());
+    return hull.rayDistance(origin, glm::normalize(direction), maxDistance);
+}
+
 void Collider::onEnable() {
     Physics::get().add(*this);
 }

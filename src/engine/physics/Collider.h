@@ -22,6 +22,9 @@ public:
     void setCenter(Vec3 value) { localCenter = value; }
 
     Volume worldVolume() const;
+    /// The distance at which a ray enters the volume as it stands now; a ray that starts inside never does. Cheaper
+    /// than asking `Physics` of every collider, for a caller that knows which ones matter.
+    std::optional<float> rayDistance(Vec3 origin, Vec3 direction, float maxDistance);
 
 private:
     friend class Body;
