@@ -1,6 +1,7 @@
 #include <random>
 
 #include "app/CommandLine.h"
+#include "app/FaultWatch.h"
 #include "app/Game.h"
 #include "engine/audio/Audio.h"
 #include "engine/java/JniHost.h"
@@ -22,6 +23,7 @@ int play(std::vector<std::string> arguments) {
 
     Window window("Tufka", options.size);
     Game game(options, std::random_device()());
+    const FaultWatch misses(FaultWatch::Heed::Misses, [](const std::string& fault) { Log::warning("{}", fault); });
     Audio::get().openDevice();
     Host::get().connect(findJniHost());
     game.start();

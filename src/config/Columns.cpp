@@ -107,6 +107,21 @@ std::string Columns::keyText(std::string_view column) const {
     return std::visit(asText, field(column));
 }
 
+std::optional<std::string> Columns::columnWithText(const std::function<bool(std::string_view)>& accepts) const {
+    const auto holds = [&]<class Value>(Value* value) {
+        if constexpr (std::is_same_v<Value, std::string>)
+            return accepts(*value);
+        else if constexpr (std::is_same_v<Value, std::vector<std::string>>)
+            return std::ranges::any_of(*value, accepts);
+        else
+            return false;
+    };
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (std::visit(holds, fields[i]))
+            return nameList[i];
+    return std::nullopt;
+}
+
 const Columns::Field& Columns::field(std::string_view column) const {
     const auto found = std::ranges::find(nameList, column);
     if (found == nameList.end())

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,6 +21,8 @@ public:
     void set(std::string_view column, std::string_view cell);
     /// The value of a column that identifies its row, as text.
     std::string keyText(std::string_view column) const;
+    /// The first column whose text, or one of whose texts, `accepts` takes.
+    std::optional<std::string> columnWithText(const std::function<bool(std::string_view)>& accepts) const;
 
 private:
     using Ints = std::vector<int>;

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/base/Fatal.h"
+
 /// A table that is missing or malformed, or a row that it does not have.
 class ConfigError : public std::runtime_error {
 public:
@@ -16,4 +18,10 @@ public:
 
 private:
     std::string file;
+};
+
+/// A table that is missing or malformed: the game cannot run without it, as it can without one row.
+class BrokenTable final : public ConfigError, public engine::Fatal {
+public:
+    using ConfigError::ConfigError;
 };

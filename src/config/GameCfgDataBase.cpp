@@ -63,7 +63,7 @@ const GameCfgDataBase::AnyRows& GameCfgDataBase::loadOnce(std::string_view fileN
             throw ConfigError("there is no such file");
         return *dataDic.emplace(fileName, ReadConfigData(*text, makeRows)).first->second;
     } catch (const ConfigError& error) {
-        throw ConfigError(fileOf(fileName), error.what());
+        throw BrokenTable(fileOf(fileName), error.what());
     }
 }
 
@@ -91,6 +91,15 @@ std::unique_ptr<GameCfgDataBase::AnyRows> GameCfgDataBase::ReadConfigData(std::s
     }
     // Rows are kept under their key, so without one none is kept.
     return keyColumn ? std::move(table) : makeRows(0);
+}
+
+std::optional<std::string> GameCfgDataBase::findText(const std::function<bool(std::string_view)>& accepts) {
+    for (const auto& [fileName, table] : cache().dataDic)
+        for (std::size_t index = 0; index < table->size(); ++index)
+            if (const std::optional<std::string> column = table->columnsOf(index).columnWithText(accepts))
+                return fmt::format(R"({}{}{}, row {}, column "{}")", TableText::kFolder, fileName,
+                                   TableText::kExtension, index + kFirstDataRow, *column);
+    return std::nullopt;
 }
 
 GameCfgDataBase::AnyRows::AnyRows() = default;

@@ -41,6 +41,10 @@ public:
     /// Forgets every loaded table and asks `source` first from now on, until the engine stops.
     static void readFrom(TextSource source);
 
+    /// Where a loaded table holds a text that `accepts` takes, as `GameConfig/CfgItems.csv, row 4, column "icon"`:
+    /// for telling which table names a file that is missing.
+    static std::optional<std::string> findText(const std::function<bool(std::string_view)>& accepts);
+
 protected:
     /// A loaded table, whatever its record.
     class AnyRows {
@@ -48,6 +52,7 @@ protected:
         AnyRows();
         virtual ~AnyRows();
         virtual Columns columnsOf(std::size_t index) = 0;
+        virtual std::size_t size() const = 0;
         std::optional<std::size_t> indexOf(const std::string& key) const;
 
         std::unordered_map<std::string, std::size_t> indexByKey;
@@ -57,6 +62,7 @@ protected:
     struct Rows final : AnyRows {
         explicit Rows(std::size_t count) : rows(count) {}
         Columns columnsOf(std::size_t index) override { return rows[index].columns(); }
+        std::size_t size() const override { return rows.size(); }
         const Row* find(const std::string& key) const {
             const std::optional<std::size_t> index = indexOf(key);
             return index ? &rows[*index] : nullptr;

@@ -13,9 +13,9 @@ struct TableText : engine::Resource {
         return table;
     }
 
-    /// The file of that table in the game's content, or null.
+    /// The file of that table in the game's content, or null; the loader reports a missing table itself.
     static const TableText* find(std::string_view table) {
-        return engine::Resources::get().load<TableText>(kFolder + std::string(table));
+        return engine::Resources::get().tryLoad<TableText>(kFolder + std::string(table));
     }
 
     std::string text;

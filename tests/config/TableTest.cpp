@@ -1,6 +1,7 @@
 #include <random>
 
 #include "config/Table.h"
+#include "engine/base/Log.h"
 #include "support/EngineTest.h"
 
 using testing::ElementsAre;
@@ -93,8 +94,26 @@ TEST_F(TableLoader, NamesTableRowColumnAndCellOfAFault) {
     };
     for (const auto& [csv, message] : cases) {
         serve(csv);
-        EXPECT_THAT([] { Sample::rows(); }, ThrowsMessage<ConfigError>(HasSubstr(message)));
+        EXPECT_THAT([] { Sample::rows(); }, ThrowsMessage<BrokenTable>(HasSubstr(message)));
     }
+}
+
+TEST_F(TableLoader, ABrokenTableGoesPastTheGuardOfAHookWhereAMissingRowEndsOnlyThatHook) {
+    EXPECT_FALSE(engine::guarded([] { Sample::byId(4); }));
+    EXPECT_THAT(takeExceptions(), ElementsAre(HasSubstr("no this config")));
+    serve("\nid\n\nx");
+    EXPECT_THROW(engine::guarded([] { Sample::rows(); }), BrokenTable);
+}
+
+TEST_F(TableLoader, TellsWhereALoadedTableHoldsAText) {
+    const auto holding = [](std::string_view wanted) {
+        return GameCfgDataBase::findText([&](std::string_view text) { return text == wanted; });
+    };
+    EXPECT_EQ(holding("y"), std::nullopt);  // before the table is loaded
+    Sample::rows();
+    EXPECT_EQ(holding("y"), R"(GameConfig/Sample.csv, row 4, column "texts")");
+    EXPECT_EQ(holding("a,b"), R"(GameConfig/Sample.csv, row 4, column "name")");
+    EXPECT_EQ(holding("7"), std::nullopt);  // a number is no text
 }
 
 TEST_F(TableLoader, KeepsNothingOfAFailedLoad) {

@@ -1,3 +1,4 @@
+#include "engine/content/ContentError.h"
 #include "support/EngineTest.h"
 
 using namespace engine;
@@ -64,6 +65,18 @@ TEST_F(SceneTest, AReferenceToADestroyedNodeIsEmptyAndAnExceptionEndsOnlyItsHook
     EXPECT_FALSE(victim);
     EXPECT_THAT(takeExceptions(), ElementsAre(HasSubstr("empty engine::Ref<engine::Node>")));
     EXPECT_EQ(hooks().back(), "second frame");
+}
+
+TEST_F(SceneTest, AContentFaultLeavesTheFrameThroughEveryGuard) {
+    Probe& probe = scene().create("reader").add<Probe>();
+    probe.everyFrame = [] {
+        Signal<> nested;
+        const Object owner;
+        nested.connect(owner, [] { throw ContentError("Prefabs/Torn.json: Torn", "expected a number"); });
+        nested.emit();
+    };
+    EXPECT_THAT([this] { frames(); }, testing::ThrowsMessage<ContentError>(HasSubstr("Prefabs/Torn.json: Torn")));
+    EXPECT_THAT(takeExceptions(), ElementsAre());
 }
 
 TEST_F(SceneTest, ACopyRefersIntoItselfAndStillOutOfIt) {

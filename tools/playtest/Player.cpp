@@ -2,8 +2,6 @@
 
 #include <filesystem>
 
-#include "core/events/EventTypes.h"
-#include "engine/content/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Ui.h"
@@ -22,15 +20,11 @@ constexpr PixelSize kUsualPicture{540, 960};
 
 Player::Player(const Settings& settings)
     : settings(settings),
-      exceptions([this](LogLevel level, const std::string& line) {
-          if (level == LogLevel::Exception || line.starts_with(kEventFault))
-              noteFault("the game threw: " + line);
-      }),
       game(settings.game, settings.seed),
+      faults(FaultWatch::Heed::Everything, [this](const std::string& what) { noteFault(what); }),
       scriptedHost(ScriptedHost::connect()),
       whims(~settings.seed) {
     WallClock::get().simulate(settings.clock.local, settings.clock.zoneSeconds);
-    Resources::get().missed.connect(*this, [this](const std::string& file) { noteFault("the game missed " + file); });
 }
 
 void Player::noteFault(const std::string& what) {

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "app/FaultWatch.h"
 #include "app/Game.h"
-#include "engine/base/Log.h"
 #include "engine/base/Math.h"
 #include "engine/base/Random.h"
 #include "engine/base/Ref.h"
@@ -47,8 +47,8 @@ private:
 
     Settings settings;
     std::string fault;
-    engine::Log::Tap exceptions;
     Game game;
+    FaultWatch faults;
     ScriptedHost& scriptedHost;
     engine::RandomStream whims;
     engine::Vec2 finger{0};

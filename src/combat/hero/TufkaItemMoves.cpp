@@ -8,6 +8,7 @@
 #include "core/log/Debugger.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/particles/ParticleEffect.h"
+#include "engine/base/Fatal.h"
 #include "engine/physics/Collider.h"
 
 using namespace engine;
@@ -45,6 +46,8 @@ void TufkaItem::PlaySprint() {
         return;
     try {
         startRoll();
+    } catch (const Fatal&) {
+        throw;
     } catch (const std::exception& error) {
         Debugger::LogError("TufkaItem--PlaySprint--error msg:{}-stackTrace:", error.what());
     }

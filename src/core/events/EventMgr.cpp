@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/Singleton.h"
+#include "engine/base/Fatal.h"
 #include "engine/base/Log.h"
 
 using namespace engine;
@@ -34,6 +35,8 @@ void EventMgr::dispatch(EventTypes eventName, const std::function<bool(const Lis
                 Log::warning("{}: event callback object does not exist.eventName:{}", kEventFault, nameOf(eventName));
                 return;
             }
+        } catch (const Fatal&) {
+            throw;
         } catch (const std::exception& error) {
             Log::warning("{}\uFFFD\uFFFDevent callback object does not exist.eventName:{}\nError:{}", kEventFault,
                          nameOf(eventName), error.what());

@@ -6,6 +6,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/Fatal.h"
+
 namespace engine {
 
 enum class LogLevel { Info, Warning, Error, Exception, Off };
@@ -54,12 +56,14 @@ private:
     static void print(LogLevel level, fmt::string_view format, fmt::format_args args);
 };
 
-/// Runs a hook or callback so that an exception ends only that call. False if it threw.
+/// Runs a hook or callback so that an exception ends only that call. False if it threw. A `Fatal` one goes on up.
 template <class Function>
 bool guarded(Function&& function) {
     try {
         function();
         return true;
+    } catch (const Fatal&) {
+        throw;
     } catch (const std::exception& error) {
         Log::write(LogLevel::Exception, error.what());
         return false;

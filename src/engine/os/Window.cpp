@@ -1,6 +1,5 @@
 #include "engine/os/Window.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <thread>
 
@@ -8,6 +7,7 @@
 
 #include "engine/os/FramePace.h"
 #include "engine/os/Keyboard.h"
+#include "engine/os/WindowSize.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Pointer.h"
 
@@ -17,22 +17,17 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr PixelSize kSmallestSize{180, 320};
-constexpr PixelSize kUsualSize{540, 960};
-/// Leaves room for the title bar.
-constexpr float kShareOfDisplay = 0.9f;
 constexpr auto kHiddenFrame = 50ms;
 
 [[noreturn]] void fail(const std::string& problem) {
     throw std::runtime_error(problem + " (" + SDL_GetError() + ")");
 }
 
-PixelSize sizeThatFits() {
+std::optional<PixelSize> usableDisplay() {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0)
-        return kUsualSize;
-    const float scale = kShareOfDisplay * std::min(static_cast<float>(usable.w) / kUsualSize.width,
-                                                   static_cast<float>(usable.h) / kUsualSize.height);
-    return {static_cast<int>(kUsualSize.width * scale), static_cast<int>(kUsualSize.height * scale)};
+        return std::nullopt;
+    return PixelSize{usable.w, usable.h};
 }
 
 SDL_Window* openWindow(const std::string& title, PixelSize size) {
@@ -99,7 +94,7 @@ Window::Video::~Video() {
 }
 
 Window::Window(const std::string& title, std::optional<PixelSize> size)
-    : window(openWindow(title, size ? *size : sizeThatFits()), SDL_DestroyWindow),
+    : window(openWindow(title, windowSize(size, usableDisplay())), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context)
         fail("this display offers no OpenGL ES 3.0");

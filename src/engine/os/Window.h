@@ -16,8 +16,8 @@ namespace engine {
 /// the Keyboard, and paces the frames. It has to outlive the Engine, whose textures live in its context.
 class Window {
 public:
-    /// Without a size it is as large as fits the display. Throws std::runtime_error, with one line for the player, if
-    /// there is no display or no OpenGL ES 3.0.
+    /// Without a size it is as large as fits the display, and a size too large for the display is shrunk to fit.
+    /// Throws std::runtime_error, with one line for the player, if there is no display or no OpenGL ES 3.0.
     Window(const std::string& title, std::optional<PixelSize> size);
     ~Window();
 

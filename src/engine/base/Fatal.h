@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+
+/// Marks an exception that the game cannot run past, such as a content file that is missing or malformed where it is
+/// needed. No guard of a hook or callback stops it: it leaves the frame and ends the game with its message.
+class Fatal {
+public:
+    virtual ~Fatal() = default;
+};
+
+}  // namespace engine
