@@ -108,6 +108,8 @@ public:
     enum class BuffLook { Fire, Ice, Thunder, Heal, Invincible };
     /// Showing a look plays it from its start.
     void SetBuffLook(BuffLook look, bool flag);
+    /// Whether a skill picked in this run shows the look, whatever a passing buff does with it.
+    bool skillsHoldLook(BuffLook look) const;
 
 private:
     static constexpr int kSegments = 4;
