@@ -29,7 +29,7 @@ public:
     bool isHurting = false;        ///< Flinching; the hero never is.
     bool isUpdateHpPos = true;     ///< The HP bar follows the body.
     bool isResetPosY = true;       ///< The body is held to the ground.
-    float acAtkIntvOffset = 0;     ///< Added to the factor on its attack interval.
+    float acAtkIntvOffset = 0;     ///< Added to the factor on its attack intervals, also on those of the hero's combo.
     std::vector<int> buffList;     ///< The picked skills' buffs; only the hero has any.
     std::vector<int> eqpBuffList;  ///< The worn equipment's buffs; monsters roll with them too.
 

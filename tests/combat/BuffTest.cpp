@@ -101,9 +101,15 @@ public:
         play(0.5);
         return speed;
     }
-    float shorterInterval() {
+    float hitsSoonAfterACritical() {
+        constexpr double kWhileTheSpinHitsTwice = 1.8;
         meanRoll();
-        return -hero->acAtkIntvOffset;
+        const int before = arena->charges;
+        hero->HeroAttackMonster();
+        play(kWhileTheSpinHitsTwice);
+        const int hits = arena->charges - before;
+        play(1);  // the combo ends
+        return float(hits);
     }
     float damageOfARoll() {
         hero->PlaySprint();
@@ -171,7 +177,7 @@ const BuffCase kBuffCases[] = {
     {54, &BuffTest::attackInterval},
     {58, &BuffTest::hpKeptAfterCombos},
     {62, &BuffTest::stepsParalysed},
-    {100, &BuffTest::shorterInterval},
+    {100, &BuffTest::hitsSoonAfterACritical},
     {150, &BuffTest::animationSpeed},
     {200, &BuffTest::meanRoll},
     {209, &BuffTest::meanRoll},
@@ -216,6 +222,19 @@ TEST_F(BuffTest, ArmourCountsTwiceAgainstBlowsAndAnAttackerMayBeGone) {
     hero->ResetData();
     ASSERT_FALSE(target);
     EXPECT_NEAR(hpKept<AttackType::Ranged>(), -2000 * left * left, 1);
+}
+
+TEST_F(BuffTest, TheBurstAfterACriticalPutsOutOnlyAFireThatNoSkillKeepsBurning) {
+    const Node& fire = hero->node().at("Bip001/fireBuff");
+    pick(100);
+    meanRoll();
+    EXPECT_TRUE(fire.active());
+    play(3.5);
+    EXPECT_FALSE(fire.active());
+    pick(200);
+    meanRoll();
+    play(3.5);
+    EXPECT_TRUE(fire.active());
 }
 
 TEST_F(BuffTest, TheOneBallTakesItsNewLevelEvenFromAFullPoolAndEndsWithTheHero) {

@@ -155,6 +155,21 @@ TEST_P(HeroTest, ARollCallsOffALunge) {
     EXPECT_EQ(lostHp(monster), 0);
 }
 
+// A roll moves in physics steps, so it has to end on one: its time of 0.26 s is thirteen steps of 14 x 0.08, from
+// wherever between two steps the flick comes.
+TEST_P(HeroTest, ARollTakesAsManyStepsAtAnyFrameRate) {
+    hero->SetConfigData(0.26f, 14);
+    for (int roll = 0; roll < 4; ++roll) {
+        hero->node().setRotation(fromYaw(180.0f * float(roll)));
+        const Vec3 start = hero->position();
+        hero->PlaySprint();
+        play(0.5);
+        EXPECT_NEAR(glm::distance(hero->position(), start), 13 * 1.12f, 0.01f) << "roll " << roll;
+        EXPECT_TRUE(stands());
+        frames();  // the next flick comes at another moment between two steps
+    }
+}
+
 TEST_P(HeroTest, ARollStopsShortOfAWallAhead) {
     hero->node().setPosition({0, 0, 24});  // 6 from the wall's face
     hero->PlaySprint();

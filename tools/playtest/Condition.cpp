@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameSwitches.h"
+#include "engine/base/Text.h"
 #include "engine/scene/Scene.h"
 #include "playtest/Sight.h"
 
@@ -39,6 +40,22 @@ Condition text(Words& words) {
             [=] { return fmt::format("it reads \"{}\"", textOf(visibleNode(path))); }};
 }
 
+Condition position(Words& words) {
+    constexpr float kNear = 0.01f;  // more than a printed position leaves out
+    const std::string path = words.word("a path");
+    words.require("near");
+    const double x = words.number("an x"), y = words.number("a y");
+    const Vec3 point(x, y, words.number("a z"));
+    return {[=] {
+                const Node* node = findVisible(path);
+                return node && glm::distance(node->position(), point) <= kNear;
+            },
+            [=] {
+                const Vec3 at = visibleNode(path).position();
+                return fmt::format("it is at {} {} {}", toText(at.x), toText(at.y), toText(at.z));
+            }};
+}
+
 Condition saved(Words& words) {
     const std::string path = words.word("a key");
     words.require("==");
@@ -61,7 +78,8 @@ Condition overlay(Words& words) {
 }
 
 constexpr Choice<Condition> kConditions[] = {
-    {"scene", scene}, {"visible", visible}, {"hidden", hidden}, {"text", text}, {"saved", saved}, {"overlay", overlay},
+    {"scene", scene},       {"visible", visible}, {"hidden", hidden},   {"text", text},
+    {"position", position}, {"saved", saved},     {"overlay", overlay},
 };
 
 }  // namespace

@@ -22,7 +22,8 @@ void Gongsu::Show(float value) {
 
 void Gongsu::Hide() {
     owner->acAtkIntvOffset -= offset;
-    owner->SetBuffLook(TufkaItem::BuffLook::Fire, false);
+    if (!owner->skillsHoldLook(TufkaItem::BuffLook::Fire))
+        owner->SetBuffLook(TufkaItem::BuffLook::Fire, false);
 }
 
 void CircleBall::Show() {

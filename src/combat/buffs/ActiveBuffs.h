@@ -18,7 +18,7 @@ private:
     void Hide() override;
 };
 
-/// A change of the attack interval after a critical hit.
+/// A change of the attack interval after a critical hit: the hero's combo speeds up for a while.
 class Gongsu : public ActiveBuff {
 public:
     static constexpr int kKey = -2;

@@ -79,7 +79,7 @@ public:
     void SetConfigData(float pSprintTm, float pSprintDis);
     /// The dodge roll.
     void PlaySprint();
-    void ClearSprintTmr() { sprintTmr.cancel(); }
+    void ClearSprintTmr() { sprintStepsLeft = 0; }
     /// Drops whatever sequence is left running under a roll.
     void CorrectCollsion();
     /// The ultimate.
@@ -108,6 +108,8 @@ public:
     enum class BuffLook { Fire, Ice, Thunder, Heal, Invincible };
     /// Showing a look plays it from its start.
     void SetBuffLook(BuffLook look, bool flag);
+    /// Whether a skill picked in this run shows the look, whatever a passing buff does with it.
+    bool skillsHoldLook(BuffLook look) const;
 
 private:
     static constexpr int kSegments = 4;
@@ -190,7 +192,7 @@ private:
     bool isNorSprint = false;
     engine::Vec3 sprintSpd{0}, indashSpd{0};  ///< Displacements per physics step.
     engine::Ref<engine::Node> swordEffObj;
-    engine::Timer sprintTmr;
+    int sprintStepsLeft = 0;  ///< Physics steps until the roll ends.
     engine::Tween dashAtkSeq, criHurtSeq;
 
     // Life

@@ -13,12 +13,20 @@ void TufkaItem::RefreshBuffList() {
         buffList.push_back(ability->buff);
 }
 
+namespace {
+
+/// The skills that show a look for as long as he has them.
+constexpr std::pair<BuffRange, TufkaItem::BuffLook> kLooks[] = {
+    {BuffManage::attackUpRgeArr, TufkaItem::BuffLook::Fire},
+    {BuffManage::attackRateRgeArr, TufkaItem::BuffLook::Fire},
+    {BuffManage::liftAttackRgeArr, TufkaItem::BuffLook::Fire},
+    {BuffManage::reduceDmgRgeArr, TufkaItem::BuffLook::Ice},
+    {BuffManage::critRateRgeArr, TufkaItem::BuffLook::Thunder},
+};
+
+}  // namespace
+
 void TufkaItem::AddBuffToHero(int buffId) {
-    constexpr std::pair<BuffRange, BuffLook> kLooks[] = {
-        {BuffManage::attackUpRgeArr, BuffLook::Fire},    {BuffManage::attackRateRgeArr, BuffLook::Fire},
-        {BuffManage::liftAttackRgeArr, BuffLook::Fire},  {BuffManage::reduceDmgRgeArr, BuffLook::Ice},
-        {BuffManage::critRateRgeArr, BuffLook::Thunder},
-    };
     for (const auto& [kind, look] : kLooks)
         if (kind.holds(buffId))
             SetBuffLook(look, true);
@@ -39,6 +47,12 @@ void TufkaItem::AddMaxHpBuff() {
     maxHp = oriMaxHp + raise;
     GetViewHelp().SetNewMaxHp(int(maxHp));
     GetViewHelp().ChangeHpText(int(raise));
+}
+
+bool TufkaItem::skillsHoldLook(BuffLook look) const {
+    return std::ranges::any_of(kLooks, [&](const auto& entry) {
+        return entry.second == look && std::ranges::any_of(buffList, [&](int id) { return entry.first.holds(id); });
+    });
 }
 
 void TufkaItem::SetBuffLook(BuffLook look, bool flag) {

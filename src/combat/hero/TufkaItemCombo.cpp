@@ -57,8 +57,9 @@ void TufkaItem::AttackArmyInRange(Vec3 target, bool isSingle) {
         RotatetodAndDeal(target, [=, this] { PlayAttack(isSingle); });
 }
 
+// The skills that speed him up add to his pace; the burst after a critical shortens his intervals by its share.
 float TufkaItem::attackSpeed() const {
-    return 1 + BuffManage::GetAttackRate(buffList);
+    return (1 + BuffManage::GetAttackRate(buffList)) / (1 + acAtkIntvOffset);
 }
 
 void TufkaItem::PlayAttack(bool isSingle) {

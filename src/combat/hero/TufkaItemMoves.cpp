@@ -30,14 +30,18 @@ void TufkaItem::SetConfigData(float pSprintTm, float pSprintDis) {
 }
 
 void TufkaItem::updateRollAndDash() {
-    if (Fight::get().isPaused)
-        return;
-    if (isNorSprint || curAniState == kFallRoll) {
-        moveBy(sprintSpd);
-    } else if (isViewDash) {
-        moveBy(indashSpd);
-        lastStandPos = position();
+    if (!Fight::get().isPaused) {
+        if (isNorSprint || curAniState == kFallRoll) {
+            moveBy(sprintSpd);
+        } else if (isViewDash) {
+            moveBy(indashSpd);
+            lastStandPos = position();
+        }
     }
+    // Counted in steps, as he moves in them: a timer would end the roll on a frame, a step or more late at a low rate.
+    // A pause stops him but not the count, and a blow that stops him early leaves the end still to come.
+    if (sprintStepsLeft > 0 && --sprintStepsLeft == 0)
+        endRoll();
 }
 
 void TufkaItem::PlaySprint() {
@@ -72,7 +76,7 @@ void TufkaItem::startRoll() {
     curAniState = kRoll;
     animator().play("roll");
     SoundManage::PlayDogRollSound();
-    sprintTmr.replace(after(sprintTm, [this] { endRoll(); }));
+    sprintStepsLeft = std::max(1, int(std::lround(sprintTm / kPhysicsStep)));
 
     BuffManage::ExplosionSprint(buffList, position());
     BuffManage::InvincibleSprint(buffCdHelper, buffList);

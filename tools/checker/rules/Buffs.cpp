@@ -5,6 +5,7 @@
 #include "combat/buffs/BuffAddWave.h"
 #include "combat/buffs/BuffManage.h"
 #include "config/AllTables.h"
+#include "config/tables/EffectBuffTables.h"
 #include "config/tables/LevelTables.h"
 
 namespace checker {
@@ -58,6 +59,9 @@ void checkBuffs(Report& report) {
         report.require(row.value > 0, placeOf(row), "a slow lengthens the attack interval, so it is positive");
     for (const CfgBuffMissileSpeed& row : CfgBuffMissileSpeed::rows())
         report.require(row.value < 0 && row.value > -1, placeOf(row), "the value lies between -1 and 0");
+    for (const CfgBuffAttackRateCri& row : CfgBuffAttackRateCri::rows())
+        report.require(row.value < 0 && row.value > -1, placeOf(row),
+                       "the hero's intervals shrink by this share, so it lies between -1 and 0");
     for (const CfgBuffRecoveryHp& row : CfgBuffRecoveryHp::rows())
         requireTenths(report, row, row.rate);
     for (const CfgBuffAddWave& row : CfgBuffAddWave::rows())
