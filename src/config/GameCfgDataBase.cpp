@@ -97,8 +97,7 @@ std::optional<std::string> GameCfgDataBase::findText(const std::function<bool(st
     for (const auto& [fileName, table] : cache().dataDic)
         for (std::size_t index = 0; index < table->size(); ++index)
             if (const std::optional<std::string> column = table->columnsOf(index).columnWithText(accepts))
-                return fmt::format(R"({}{}{}, row {}, column "{}")", TableText::kFolder, fileName,
-                                   TableText::kExtension, index + kFirstDataRow, *column);
+                return fmt::format(R"({}, row {}, column "{}")", fileOf(fileName), index + kFirstDataRow, *column);
     return std::nullopt;
 }
 

@@ -48,6 +48,9 @@ public:
     int slot = SkillSlots::kNone;
 
 protected:
+    /// The trigger of the monsters that throw or shoot, which fires their attack clip.
+    static constexpr const char* kAttackTrigger = "toAttack";
+
     Skill(Monster& owner, const Move& move);
 
     virtual void begin() = 0;

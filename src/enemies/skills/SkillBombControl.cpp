@@ -34,7 +34,7 @@ float SkillBombControl::reach() const {
 
 void SkillBombControl::begin() {
     faceHero();
-    owner.animator().setTrigger(kThrowTrigger);
+    owner.animator().setTrigger(kAttackTrigger);
     atkTmr.replace(owner.after(kWindUpSeconds, [this, target = heroPosition()] { BombCurveDeal(target); }));
 }
 

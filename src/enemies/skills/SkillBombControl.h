@@ -7,15 +7,13 @@ class SkillBombControl : public Skill {
 public:
     SkillBombControl(Monster& owner, const Move& move);
 
-    std::vector<std::string_view> animations() const override { return {kThrowTrigger}; }
+    std::vector<std::string_view> animations() const override { return {kAttackTrigger}; }
     float coolTime() const override { return 0; }
     float reach() const override;
     void onOwnerDeath() override { atkTmr.cancel(); }
     void reset() override { setThrown(false); }
 
 private:
-    static constexpr const char* kThrowTrigger = "toAttack";
-
     void begin() override;
     void BombCurveDeal(engine::Vec3 target);
     void onExplosion();

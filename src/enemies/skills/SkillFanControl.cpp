@@ -15,7 +15,6 @@ constexpr int kArrowMissile = 1;
 constexpr float kOvershoot = 1.12f;
 constexpr float kLaneWidth = 2;
 constexpr float kRecoverySeconds = 0.9f;
-constexpr const char* kShootTrigger = "toAttack";
 
 }  // namespace
 
@@ -44,7 +43,7 @@ std::vector<float> SkillFanControl::GetHintAngArr(int extraArrows, float step) {
 
 std::vector<std::string_view> SkillFanControl::animations() const {
     std::vector<std::string_view> names = Skill::animations();
-    names.emplace_back(kShootTrigger);
+    names.emplace_back(kAttackTrigger);
     return names;
 }
 
@@ -59,7 +58,7 @@ float SkillFanControl::flightDistance() const {
 void SkillFanControl::begin() {
     faceHero();
     windUp();
-    owner.animator().setTrigger(kShootTrigger);
+    owner.animator().setTrigger(kAttackTrigger);
     announceShot();
 
     Sequence filling = owner.sequence();
