@@ -26,10 +26,10 @@ void Daodanhou::onCreate() {
     if (_type == kBareHands) {
         traits.runClip = "run1";
         learnWithoutSlot<SkillMeleeControl>({.id = 5, .state = 4, .clip = "skill1", .windUpEffect = "houziTS_attack"},
-                                            StrikeStyle{.recovers = kStrikeRecovery});
+                                            StrikeStyle{.recovers = kStrikeRecovery, .clearsAtEnd = true});
     } else if (_type == kLongGun) {
         learn<SkillMeleeControl>({.id = 6, .state = 4, .clip = "skill1", .blowEffect = "atkEff"},
-                                 StrikeStyle{.recovers = kStrikeRecovery, .turnsToHero = false});
+                                 StrikeStyle{.recovers = kStrikeRecovery, .turnsToHero = false, .clearsAtEnd = true});
         learn<SkillDashControl>(
             {.id = 101, .state = 8, .clip = "skill2", .warning = "hintObj", .blowEffect = "dashEff"});
     } else if (_type == kBomb) {

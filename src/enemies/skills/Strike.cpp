@@ -26,7 +26,7 @@ void Strike::begin() {
     atkSeq.replace(steps.call([this] { onPrepared(); }).wait(numbers.delay).call([this] { land(); }));
 
     const float seconds = style.lasts > 0 ? style.lasts : numbers.prepareTime + style.recovers;
-    endTimer.replace(owner.after(seconds, [this] { style.rollsAtBlow ? owner.endSkill(slot) : end(); }));
+    endTimer.replace(owner.after(seconds, [this] { finish(); }));
 }
 
 void Strike::onPrepared() {
@@ -46,6 +46,12 @@ void Strike::land() {
         owner.hitHero(numbers.dmgTimes, style.attackType);
     if (style.rollsAtBlow)
         owner.CalNextSkill();
+}
+
+void Strike::finish() {
+    if (style.clearsAtEnd)
+        hideEffects();
+    style.rollsAtBlow ? owner.endSkill(slot) : end();
 }
 
 void Strike::onOwnerDeath() {

@@ -14,6 +14,7 @@ struct StrikeStyle {
     bool soundsWhenFull = false;  ///< The sound comes before that delay.
     bool rollsAtBlow = false;     ///< The next reach is rolled with the blow, not at the end.
     bool outlivesOwner = false;   ///< The blow still falls after the monster has died.
+    bool clearsAtEnd = false;     ///< Its effects go out when it ends, not when the monster dies or comes back.
 };
 
 /// A blow from where the monster stands: it prepares, with a warning if it has one, and hits the hero if he is in the
@@ -50,6 +51,8 @@ private:
     void begin() override;
     void onPrepared();
     void land();
+    /// By its own clock, whether the blow has fallen or not.
+    void finish();
     void hideWarning();
 
     const StrikeStyle style;
