@@ -90,19 +90,21 @@ void writeRows(Database& database, const ProfileRows& rows) {
     database.run("COMMIT");
 }
 
-/// "FOLDER/NAME: REASON" as "PROFILE: REASON (writing NAME)": the player knows the profile, and whoever looks into
-/// the fault still learns which of its files it was.
-std::string toldOfProfile(std::string_view fault, const fs::path& profile) {
-    const std::string folder = (profile.parent_path() / "").string();
+/// "FOLDER/DRAFT: REASON" as "FILE: REASON (writing DRAFT)": a fault is told as one of the file that was to be
+/// written, and whoever looks into it still learns which of the files on the way it was.
+std::string toldOf(std::string_view fault, const fs::path& file) {
+    const std::string folder = (file.parent_path() / "").string();
     const std::size_t nameEnd = fault.find(": ");
     if (!fault.starts_with(folder) || nameEnd == std::string_view::npos)
-        return fmt::format("{}: {}", profile.string(), fault);
+        return fmt::format("{}: {}", file.string(), fault);
     const std::string_view name = fault.substr(folder.size(), nameEnd - folder.size());
-    return fmt::format("{}: {} (writing {})", profile.string(), fault.substr(nameEnd + 2), name);
+    if (name == file.filename().string())
+        return std::string(fault);
+    return fmt::format("{}: {} (writing {})", file.string(), fault.substr(nameEnd + 2), name);
 }
 
-/// The new file gets its name only once it is complete. Whichever file it is, a fault is told as one of `profile`.
-void replaceFile(const fs::path& file, const ProfileRows& rows, const fs::path& profile) {
+/// The new file gets its name only once it is complete.
+void replaceFile(const fs::path& file, const ProfileRows& rows) {
     const fs::path draft = withSuffix(file, ".new");
     try {
         std::error_code error;
@@ -117,9 +119,9 @@ void replaceFile(const fs::path& file, const ProfileRows& rows, const fs::path& 
         fs::rename(draft, file, error);
         check(error, file);
     } catch (const DamagedFileError& fault) {
-        throw DamagedFileError(toldOfProfile(fault.what(), profile));
+        throw DamagedFileError(toldOf(fault.what(), file));
     } catch (const StorageError& fault) {
-        throw StorageError(toldOfProfile(fault.what(), profile));
+        throw StorageError(toldOf(fault.what(), file));
     }
 }
 
@@ -174,12 +176,12 @@ void ProfileFolder::update(const ProfileRows& changes) {
 
 void ProfileFolder::replace(const ProfileRows& rows) {
     writer.reset();
-    replaceFile(profile, rows, profile);
+    replaceFile(profile, rows);
 }
 
 void ProfileFolder::replaceLastGood(const ProfileRows& rows, const ProfileRows& earlierRows) {
-    replaceFile(earlier, earlierRows, profile);  // first, so that a kill in between drops no value
-    replaceFile(lastGood, rows, profile);
+    replaceFile(earlier, earlierRows);  // first, so that a kill in between drops no value
+    replaceFile(lastGood, rows);
 }
 
 void ProfileFolder::setAside() {

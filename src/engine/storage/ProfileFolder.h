@@ -39,6 +39,7 @@ public:
     void update(const ProfileRows& changes);
     /// Replaces the profile as a whole.
     void replace(const ProfileRows& rows);
+    /// Replaces the last good copy and what its values were before. A fault names the file that could not be written.
     void replaceLastGood(const ProfileRows& rows, const ProfileRows& earlierRows);
     /// Copies the profile, as it is, to a name that is still free.
     void setAside();

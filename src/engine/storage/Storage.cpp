@@ -41,8 +41,13 @@ struct Storage::Disk {
     bool mustReplace = false;
     std::optional<ProfileRows> nextGoodCopy;
 
+    /// Writing the profile failed, and is tried again once `framesToWait` commits have passed.
     bool failing = false;
     int framesToWait = 0;
+    /// The same for the good copy. It only stands by for a damaged profile, so its failure keeps no progress from the
+    /// disk: it is logged, and the player is not troubled with it.
+    bool goodCopyFailing = false;
+    int framesToGoodCopy = 0;
 };
 
 Storage::Storage() = default;
@@ -50,6 +55,7 @@ Storage::Storage() = default;
 Storage::~Storage() {
     if (!disk)
         return;
+    disk->framesToGoodCopy = 0;  // the good copy gets its last try as well
     tryToWrite();
     if (disk->failing)
         Log::warning("the latest progress could not be saved");
@@ -127,6 +133,9 @@ void Storage::tryToWrite() {
             notify(StorageNotice::WriteFailed, fault.what());
     }
     disk->framesToWait = disk->failing ? kFramesBetweenRetries : 0;
+    // Behind a profile that cannot be written, the copy would fail for the same reason, and only repeat it in the log.
+    if (!disk->failing && disk->nextGoodCopy && --disk->framesToGoodCopy <= 0)
+        tryToRefreshGoodCopy();
 }
 
 void Storage::write() {
@@ -141,10 +150,18 @@ void Storage::write() {
     disk->mustReplace = false;
     saves.changedKeys.clear();
     preferences.changedKeys.clear();
+}
 
-    if (disk->nextGoodCopy)
+void Storage::tryToRefreshGoodCopy() {
+    try {
         disk->folder.replaceLastGood(*disk->nextGoodCopy, disk->earlier);
-    disk->nextGoodCopy.reset();
+        disk->nextGoodCopy.reset();
+        disk->goodCopyFailing = false;
+    } catch (const StorageError& fault) {
+        if (!std::exchange(disk->goodCopyFailing, true))
+            Log::warning("{}; the last good copy is not refreshed for now, though progress is saved", fault.what());
+        disk->framesToGoodCopy = kFramesBetweenRetries;
+    }
 }
 
 void Storage::notify(StorageNotice notice, const std::string& detail) {

@@ -47,8 +47,11 @@ private:
     void restoreProfile(const std::string& fault);
     /// Replaces a value of the wrong shape by its last good copy, or removes it.
     void recover(ValueTable& table, const std::string& key, const std::string& fault);
-    void write();
+    /// Writes the profile and, after it, the good copy that is owed.
     void tryToWrite();
+    void write();
+    /// A failure here is only a warning: the profile itself is on disk.
+    void tryToRefreshGoodCopy();
     void notify(StorageNotice notice, const std::string& detail);
 
     SaveStore saves;

@@ -198,20 +198,51 @@ TEST_F(StorageTest, OnAFullDiskAFrameIsWrittenWholeOrLater) {
     EXPECT_EQ(notice(), std::nullopt);
 }
 
-TEST_F(StorageTest, AFaultInWritingACopyIsToldAsOneOfTheProfile) {
-    playTwice();  // so that the next start makes a good copy
-    fs::create_directories(fs::path(folder / "profile.earlier.db.new") / "in the way");
+TEST_F(StorageTest, AGoodCopyThatCannotBeWrittenIsAWarningAndIsTriedAgain) {
+    struct Obstacle {
+        std::string inTheWay;  // a folder, with a file in it
+        std::string named;     // where the warning begins
+        std::string reason;
+    };
+    const Obstacle obstacles[] = {
+        {"profile.good.db", "profile.good.db: ", "Is a directory"},
+        {"profile.earlier.db.new", "profile.earlier.db: ", "(writing profile.earlier.db.new)"},
+    };
     std::vector<std::string> warnings;
     const Log::Tap tap([&](LogLevel level, const std::string& line) {
         if (level == LogLevel::Warning)
             warnings.push_back(line);
     });
-    start();
+    const auto goodGold = [&] {
+        return fs::is_regular_file(folder / "profile.good.db") ? onDisk("gold", "profile.good.db") : "";
+    };
+    for (const auto& [obstacle, named, reason] : obstacles) {
+        SCOPED_TRACE(obstacle);
+        playTwice();  // so that the next start makes a good copy, of 200 gold
+        fs::remove(folder / obstacle);
+        folder.write(obstacle + "/in the way", "");
+        warnings.clear();
+        start();
+        store().save("gold", 300);
+        frames(3 * Storage::kFramesBetweenRetries);
 
-    EXPECT_EQ(notice(), StorageNotice::WriteFailed);
-    ASSERT_THAT(warnings, testing::SizeIs(1));
-    EXPECT_THAT(warnings[0], testing::StartsWith(folder / "profile.db: "));
-    EXPECT_THAT(warnings[0], HasSubstr("(writing profile.earlier.db.new)"));
+        EXPECT_EQ(notice(), std::nullopt);
+        EXPECT_EQ(onDisk("gold"), "300");
+        ASSERT_THAT(warnings, testing::SizeIs(1));
+        EXPECT_THAT(warnings[0], testing::StartsWith(folder / named));
+        EXPECT_THAT(warnings[0], HasSubstr(reason));
+
+        // Once it can be, the copy is made on the next try: not at once, as trying every frame would cost frames.
+        fs::remove_all(folder / obstacle);
+        frames(Storage::kFramesBetweenRetries - 1);
+        EXPECT_NE(goodGold(), "200");
+        frames();
+        EXPECT_EQ(goodGold(), "200");
+        start();
+        EXPECT_EQ(store().load<int>("gold"), 300);
+        EXPECT_EQ(notice(), std::nullopt);
+        EXPECT_THAT(warnings, testing::SizeIs(1));
+    }
 }
 
 TEST_F(StorageTest, AReadOnlyFolderCanBePlayedAndIsWrittenOnceItCanBe) {
