@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "campaign/Career.h"
+#include "playtest/Settings.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
         CLI::App app("Plays the campaign from a fresh profile, as one kind of player, and checks how far he gets.");
         app.add_option("--player", player, "full, no-upgrades or no-touches")
             ->check(CLI::IsMember({"full", "no-upgrades", "no-touches"}));
-        app.add_option("--seed", seed, "The seed of the game's random numbers");
+        playtest::addSeedOption(app, seed);
         app.add_option("--days", days, "How many days of the game's clock he has")->check(CLI::PositiveNumber);
         CLI11_PARSE(app, argc, argv);
 

@@ -9,9 +9,10 @@ void Report::fault(std::string_view place, std::string_view what) {
     lines.insert(fmt::format("{}: {}", place, what));
 }
 
-void Report::attempt(std::string_view place, const std::function<void()>& check) {
+bool Report::attempt(std::string_view place, const std::function<void()>& check) {
     try {
         check();
+        return true;
     } catch (const engine::ContentError& error) {
         lines.insert(error.what());  // it knows its place better, and is then told once however many files reach it
     } catch (const ConfigError& error) {
@@ -22,6 +23,7 @@ void Report::attempt(std::string_view place, const std::function<void()>& check)
     } catch (const std::exception& error) {
         fault(place, error.what());
     }
+    return false;
 }
 
 }  // namespace checker

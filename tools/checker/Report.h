@@ -22,8 +22,8 @@ public:
         return holds;
     }
 
-    /// Runs `check`; what it throws is a fault at `place`, unless it names its own.
-    void attempt(std::string_view place, const std::function<void()>& check);
+    /// Runs `check`; what it throws is a fault at `place`, unless it names its own. False if it threw.
+    bool attempt(std::string_view place, const std::function<void()>& check);
 
     /// Sorted, and each only once.
     const std::set<std::string>& faults() const { return lines; }

@@ -50,9 +50,11 @@ Json fieldsOf(Component& component) {
     return parseJson(writer.take(), component.node().path());
 }
 
-void inspectAll(Report& report, std::string_view folder, const std::function<void(const Specimen&)>& inspect) {
+bool inspectAll(Report& report, std::string_view folder, const std::function<void(const Specimen&)>& inspect) {
+    bool allInspected = true;
     for (const std::string& path : Resources::get().list(folder, Template::kExtension))
-        report.attempt(path + Template::kExtension, [&] { inspect(Specimen(path)); });
+        allInspected &= report.attempt(path + Template::kExtension, [&] { inspect(Specimen(path)); });
+    return allInspected;
 }
 
 }  // namespace checker

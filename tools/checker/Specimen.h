@@ -31,7 +31,8 @@ private:
 /// A component's fields by the names that templates use, with null for each reference.
 engine::Json fieldsOf(engine::Component& component);
 
-/// Shows `inspect` each template or scene below a folder; one that cannot be built is a fault.
-void inspectAll(Report& report, std::string_view folder, const std::function<void(const Specimen&)>& inspect);
+/// Shows `inspect` each template or scene below a folder; one that cannot be built is a fault. False if there was one,
+/// so that what `inspect` gathers is not the whole story.
+bool inspectAll(Report& report, std::string_view folder, const std::function<void(const Specimen&)>& inspect);
 
 }  // namespace checker

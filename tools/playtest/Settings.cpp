@@ -1,5 +1,7 @@
 #include "playtest/Settings.h"
 
+#include <limits>
+
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
@@ -13,6 +15,7 @@ namespace {
 
 constexpr std::string_view kSampleTime = "2027-03-01T09:00:00";
 constexpr int kFarthestZoneHours = 14;
+constexpr std::uint64_t kLargestSeed = std::numeric_limits<std::uint64_t>::max();
 
 std::optional<int> parseZone(std::string_view zone) {
     if (zone == "Z")
@@ -25,7 +28,23 @@ std::optional<int> parseZone(std::string_view zone) {
     return int(*hours * 60 + *minutes) * (zone[0] == '-' ? -60 : 60);
 }
 
+/// Decimal, and within the type: the command-line parser's own reading would take "010" for 8, wrap "-1" round to the
+/// largest seed and clamp a longer number to it.
+std::uint64_t parseSeed(std::string_view text) {
+    const auto seed = parseNumber<std::uint64_t>(text);
+    if (!seed)
+        throw std::invalid_argument(fmt::format("--seed {}: expected a whole number from 0 to {}", text, kLargestSeed));
+    return *seed;
+}
+
 }  // namespace
+
+void addSeedOption(CLI::App& parser, std::uint64_t& seed) {
+    parser.add_option("--seed")
+        ->description(fmt::format("The seed of the random numbers, from 0 to {} ({})", kLargestSeed, seed))
+        ->type_name("N")
+        ->each([&seed](const std::string& text) { seed = parseSeed(text); });
+}
 
 ClockSetting ClockSetting::parse(std::string_view text) {
     const size_t zoneAt = std::min(kSampleTime.size(), text.size());
@@ -41,7 +60,7 @@ std::optional<Settings> Settings::parse(std::vector<std::string> arguments) {
     CommandLine line("playtest", "Plays a script on the real game, without a window. See docs/playtest.md.",
                      settings.game);
     CLI::App& parser = line.parser();
-    parser.add_option("--seed", settings.seed, "The seed of the random numbers")->type_name("N");
+    addSeedOption(parser, settings.seed);
     parser.add_option("--clock", "The time and zone to start at (2027-03-01T09:00:00+08:00)")
         ->type_name("TIME")
         ->each([&](const std::string& text) { settings.clock = ClockSetting::parse(text); });

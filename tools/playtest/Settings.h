@@ -5,6 +5,10 @@
 #include "app/Options.h"
 #include "engine/time/WallClock.h"
 
+namespace CLI {
+class App;
+}
+
 namespace playtest {
 
 struct ClockSetting {
@@ -27,5 +31,9 @@ struct Settings {
     /// Nothing if the arguments asked for the help or the version. Throws on a bad option.
     static std::optional<Settings> parse(std::vector<std::string> arguments);
 };
+
+/// Adds `--seed N`, which takes any value of the seed's type and refuses, rather than wraps, a number outside it.
+/// `seed` holds the default.
+void addSeedOption(CLI::App& parser, std::uint64_t& seed);
 
 }  // namespace playtest

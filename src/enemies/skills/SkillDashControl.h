@@ -11,8 +11,9 @@ struct DashStyle {
     bool staysWide = false;  ///< The body keeps the width of a charge at all times.
 };
 
-/// A straight charge, stopping short of a wall: a lane fills, then the monster runs down it as a widened trigger and
-/// hits the hero at most once.
+/// A straight charge, stopping short of a wall: a lane fills, then the monster runs down it and hits the hero at most
+/// once, in the first physics step that finds him within half the lane's width. Its body is a widened trigger for the
+/// run, which lets it through the hero and still meets the borders; the trigger itself hurts no one.
 class SkillDashControl : public Skill {
 public:
     SkillDashControl(Monster& owner, const Move& move, const DashStyle& style = {});
@@ -20,6 +21,7 @@ public:
     float coolTime() const override;
     float reach() const override;
 
+    /// The hit of a run.
     void Update() override;
     void onOwnerDeath() override { reset(); }
     void reset() override;
@@ -30,6 +32,7 @@ public:
     void UpdateBumpHint();
     /// Stops the wind-up or the run where it is, and makes the body solid again.
     void CancelBump();
+    /// Only logs what the running body meets.
     void OnTriggerEnter(const engine::Collider& other) const;
 
 private:

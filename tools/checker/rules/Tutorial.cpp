@@ -43,11 +43,14 @@ void checkTutorial(Report& report) {
     report.require(CfgZGuideMask::find(GuideStage::RetryFirstChapter), placeOf<CfgZGuideMask>(), "a stage has no row");
 
     std::set<std::string> targets;
-    inspectAll(report, "Prefabs/UIPrefabs", [&](const Specimen& panel) { targets.merge(targetsIn(panel)); });
+    // A panel that cannot be built is told, and may be the one that holds a target: only when all were built is a
+    // target that none holds the step's own fault.
+    const bool allBuilt =
+        inspectAll(report, "Prefabs/UIPrefabs", [&](const Specimen& panel) { targets.merge(targetsIn(panel)); });
     for (const CfgZGuideMask& step : CfgZGuideMask::rows()) {
         checkStep(report, step);
-        report.require(step.islight == 0 || targets.contains(step.name), placeOf(step), "no panel has \"{}\"",
-                       step.name);
+        report.require(step.islight == 0 || !allBuilt || targets.contains(step.name), placeOf(step),
+                       "no panel has \"{}\"", step.name);
     }
 }
 
