@@ -1,7 +1,8 @@
 #include "app/Game.h"
 
+#include <stdexcept>
+
 #include "app/GameComponents.h"
-#include "engine/content/ContentError.h"
 #include "engine/content/Json.h"
 #include "engine/java/Host.h"
 #include "engine/os/Platform.h"
@@ -25,7 +26,7 @@ Component* findGameManager() {
 Component& gameManager() {
     if (Component* manager = findGameManager())
         return *manager;
-    throw ContentError("--set", "the first scene has no MyGameMgr to take the switches");
+    throw std::invalid_argument("--set: the first scene has no MyGameMgr to take the switches");
 }
 
 void setField(Component& component, const std::string& name, const std::string& json) {

@@ -82,6 +82,7 @@ void LevelManger::onStart() {
     EventMgr::AddListener(EventTypes::ExitFight, this, &LevelManger::OnExitFightScene);
 
     curChapter = std::max(MyGameMgr::Instance().choosechapter, 1);
+    Waves::requireWavesOf(curChapter);
     beginLevel(1);
     MonsterSpawner::AddMonsterToPool(curChapter, curLevel);
     MapMgr::instance->Init(curChapter, curLevel);

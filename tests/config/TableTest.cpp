@@ -64,7 +64,8 @@ TEST_F(TableLoader, ReadsOnceAndSharesItsRowsInFileOrder) {
     EXPECT_EQ(Sample::find(&Sample::name, "a,b"), &Sample::rows().front());
     EXPECT_THAT(Sample::where([](const Sample& row) { return row.rate > 0; }), ElementsAre(Sample::find(3)));
     EXPECT_EQ(Sample::find(4), nullptr);
-    EXPECT_THAT([] { Sample::byId(4); }, ThrowsMessage<ConfigError>(HasSubstr("no this config (Sample has no row 4)")));
+    EXPECT_THAT([] { Sample::byId(4); },
+                ThrowsMessage<ConfigError>("GameConfig/Sample.csv: no this config (Sample has no row 4)"));
     EXPECT_EQ(reads, 1);
 }
 

@@ -1,9 +1,12 @@
 #include "engine/content/ContentError.h"
+#include "engine/scene/SceneLoader.h"
 #include "support/EngineTest.h"
+#include "support/ScratchFolder.h"
 
 using namespace engine;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::ThrowsMessage;
 
 namespace {
 
@@ -29,10 +32,23 @@ struct Probe : Component {
     Callback everyFrame;
 };
 
-struct SceneTest : EngineTest {
-    SceneTest() {
-        ComponentTypes::get().add<Probe>();
+/// Throws in the hook that `faultyHook` names, as a set-up does that meets a row its tables lack.
+std::string faultyHook;
+void fault(std::string_view hook) {
+    if (hook == faultyHook)
+        throw std::out_of_range(fmt::format("{}: no such row", hook));
+}
+struct Faulty : Component {
+    void onCreate() override { fault("create"); }
+    void onStart() override { fault("start"); }
+    void onFrame() override { fault("frame"); }
+};
+
+struct SceneTest : ScratchFolder, EngineTest {
+    SceneTest() : EngineTest({.contentOverlays = {path()}}) {
+        ComponentTypes::get().add<Probe, Faulty>();
         heard.clear();
+        faultyHook.clear();
     }
     static std::vector<std::string> hooks() { return std::exchange(heard, {}); }
 };
@@ -77,6 +93,30 @@ TEST_F(SceneTest, AContentFaultLeavesTheFrameThroughEveryGuard) {
     };
     EXPECT_THAT([this] { frames(); }, testing::ThrowsMessage<ContentError>(HasSubstr("Prefabs/Torn.json: Torn")));
     EXPECT_THAT(takeExceptions(), ElementsAre());
+}
+
+TEST_F(SceneTest, AnExceptionThatCutsASetUpShortEndsTheGameWithItsMessage) {
+    write("Scenes/Faulty.json", R"({"children": [{"Faulty": {}}]})");
+    const std::pair<const char*, std::function<void()>> setUps[] = {
+        {"create", [] { make(R"({"Faulty": {}})"); }},
+        {"start", [this] { make(R"({"Faulty": {}})"), frames(); }},
+        {"scene", [this] { SceneLoader::get().load("Faulty").onComplete = [] { fault("scene"); }, frames(2); }},
+    };
+    for (const auto& [hook, setUp] : setUps) {
+        faultyHook = hook;
+        EXPECT_THAT(setUp, ThrowsMessage<HalfMade>(fmt::format("{}: no such row", hook))) << hook;
+    }
+    EXPECT_THAT(takeExceptions(), ElementsAre());
+}
+
+TEST_F(SceneTest, AnExceptionIsToldOnceHoweverOftenItsHookThrowsIt) {
+    faultyHook = "frame";
+    make(R"({"Faulty": {}})");
+    Probe& probe = scene().create("probe").add<Probe>();
+    int frame = 0;
+    probe.everyFrame = [&] { throw std::runtime_error(++frame < 3 ? "stuck" : fmt::format("frame {}", frame)); };
+    frames(4);
+    EXPECT_THAT(takeExceptions(), ElementsAre("frame: no such row", "stuck", "frame 3", "frame 4"));
 }
 
 TEST_F(SceneTest, ACopyRefersIntoItselfAndStillOutOfIt) {

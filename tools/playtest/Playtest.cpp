@@ -89,14 +89,21 @@ int Playtest::playRun(const Plan& plan, const Settings& settings, ClockSetting& 
     Player player(settings);
     for (const auto& [key, json] : plan.saved)
         SaveStore::get().saveJson(key, json);
-    player.start();
     try {
+        const Line starting{script, "starting the game"};
+        try {
+            player.start();
+        } catch (const std::invalid_argument&) {
+            throw;  // a switch that the first scene cannot take, which is a bad option
+        } catch (const std::exception& fault) {
+            starting.fail(fault.what());  // content that the first scene meets is a fault, as any later one is
+        }
         // The game's first frame already asks the host, so the answers that open a script are set before it.
         const auto instructsHost = [](const Step& step) { return step.line.text.starts_with("host"); };
         const auto play = [&](const Step& step) { step.line.attempt([&] { step.action(player); }); };
         const auto firstMove = std::ranges::find_if_not(plan.steps, instructsHost);
         std::for_each(plan.steps.begin(), firstMove, play);
-        Line{script, "starting the game"}.attempt([&] { player.frame(); });
+        starting.attempt([&] { player.frame(); });
         std::for_each(firstMove, plan.steps.end(), play);
     } catch (const Failure& failure) {
         std::fflush(stdout);

@@ -1,5 +1,7 @@
 #include "core/pools/PoolManager.h"
 
+#include "engine/base/Log.h"
+
 using namespace engine;
 
 namespace GameDevTools {
@@ -57,8 +59,10 @@ void PoolManager::onCreate() {
     const bool anyWithoutPrefab = std::erase_if(describedPools, [](const Pool& pool) { return !pool.Prefab(); }) > 0;
     for (const Pool& pool : describedPools)
         enter(pool);
+    // The others are entered and the registry works, so this is told as a stopped exception is, and is not thrown:
+    // what leaves a set-up hook ends the game.
     if (anyWithoutPrefab)
-        throw PoolException("There was a pool where there is no prefab.");
+        Log::once(LogLevel::Exception, "There was a pool where there is no prefab.");
 }
 
 void PoolManager::onEnable() {

@@ -1,24 +1,37 @@
 #include "engine/base/Log.h"
 
+#include <algorithm>
 #include <atomic>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <vector>
 
 #include <execinfo.h>
 
+#include "engine/base/Shutdown.h"
+
 namespace engine {
 namespace {
+
+/// Enough to hold what a few broken hooks throw each frame, and few enough to search at every line.
+constexpr size_t kLinesRemembered = 32;
 
 struct Listeners {
     std::recursive_mutex mutex;  // a listener may log
     std::vector<Log::Tap*> taps;
+    std::deque<std::pair<LogLevel, std::string>> toldOnce;  ///< The latest last.
 };
 
 /// Never destroyed: a tap held by a static object may outlast every other static.
 Listeners& listeners() {
     static auto& instance = *new Listeners;
     return instance;
+}
+
+void forgetToldOnce() {
+    const std::scoped_lock lock(listeners().mutex);
+    listeners().toldOnce.clear();
 }
 
 std::atomic<int> tapCount = 0;
@@ -46,6 +59,23 @@ void Log::write(LogLevel level, const std::string& line) {
     const auto& taps = listeners().taps;
     for (size_t i = 0; i < taps.size(); ++i)  // NOLINT(modernize-loop-convert): a listener may add a tap
         taps[i]->listener(level, line);
+}
+
+void Log::once(LogLevel level, const std::string& line) {
+    const std::scoped_lock lock(listeners().mutex);
+    auto& recent = listeners().toldOnce;
+    if (recent.empty())
+        atShutdown(forgetToldOnce);
+    // A line that comes again goes to the back, so that one which keeps coming is never forgotten.
+    const auto told = std::ranges::find(recent, std::pair(level, line));
+    const bool isNew = told == recent.end();
+    if (!isNew)
+        recent.erase(told);
+    else if (recent.size() == kLinesRemembered)
+        recent.pop_front();
+    recent.emplace_back(level, line);
+    if (isNew)
+        write(level, line);
 }
 
 void Log::printFrom(LogLevel level) {

@@ -52,6 +52,10 @@ public:
         print(LogLevel::Error, format, fmt::make_format_args(args...));
     }
 
+    /// Writes the line unless it is one of the last few written this way: for what could come again every frame,
+    /// such as an exception that a guard stopped.
+    static void once(LogLevel level, const std::string& line);
+
 private:
     static void print(LogLevel level, fmt::string_view format, fmt::format_args args);
 };
@@ -65,8 +69,21 @@ bool guarded(Function&& function) {
     } catch (const Fatal&) {
         throw;
     } catch (const std::exception& error) {
-        Log::write(LogLevel::Exception, error.what());
+        Log::once(LogLevel::Exception, error.what());
         return false;
+    }
+}
+
+/// Runs a set-up hook: a component's *created* or *first frame*, or the completion of a scene load. What it throws has
+/// left its object half made, so it goes on up as a `Fatal` with the same message.
+template <class Function>
+void settingUp(Function&& function) {
+    try {
+        function();
+    } catch (const Fatal&) {
+        throw;
+    } catch (const std::exception& error) {
+        throw HalfMade(error.what());
     }
 }
 

@@ -31,7 +31,7 @@ std::string_view Component::typeName() const {
 void Component::refresh() {
     if (!created && !ending && host->activeInScene()) {
         created = true;
-        guarded([this] { onCreate(); });
+        settingUp([this] { onCreate(); });
     }
     if (!host->activeInScene())
         stopRoutines();

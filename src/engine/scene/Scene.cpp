@@ -107,7 +107,7 @@ void Scene::startWaiting() {
             continue;
         for (auto& list : stepping)
             list.emplace_back(component);
-        guarded([component] { component->onStart(); });
+        settingUp([component] { component->onStart(); });
     }
     waitingToStart.clear();
 }

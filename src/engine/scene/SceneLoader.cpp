@@ -24,12 +24,13 @@ void SceneLoader::loadNow(std::string_view name, Callback adjust) {
 void SceneLoader::update() {
     if (!pending)
         return;
+    // A scene that is half read or half made would leave the game on the loading screen, or in a scene that
+    // cannot work: either ends the game.
     if (pending->fraction == 0) {
         pending->fraction = SceneLoad::kReady;
-        if (!guarded([this] { Resources::get().load<Template>(pending->path); }))
-            pending.reset();
+        settingUp([this] { Resources::get().load<Template>(pending->path); });
     } else if (!pending->held) {
-        guarded([this] { activate(); });
+        settingUp([this] { activate(); });
     }
 }
 

@@ -1,7 +1,9 @@
 #include "level/director/Waves.h"
 
 #include "combat/hero/TufkaItem.h"
+#include "config/tables/CreatureTables.h"
 #include "config/tables/LevelTables.h"
+#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "level/LevelManger.h"
 #include "level/hud/FightPanel_UICtrl.h"
@@ -20,7 +22,35 @@ int rollCount(std::span<const int> column) {
     return column.size() == 1 ? column[0] : randomRange(column[0], column[1] + 1);
 }
 
+/// A first group of 0 means none.
+bool hasEscorts(const CfgLevel& level) {
+    return !level.boss_adjoint.empty() && level.boss_adjoint.front() != 0;
+}
+
+/// A group that names a monster whom the tables lack spawns one short each time it picks him, and the fight goes on.
+/// Told once, for whoever writes the tables.
+void tellMissingMonsters(const CfgMonsterPool& group) {
+    for (const std::vector<int>* monsterIds : {&group.monster_commom, &group.monster_elite, &group.monster_boss})
+        if (CfgMonsterPool::hasAny(*monsterIds))
+            for (const int monsterId : *monsterIds)
+                if (!CfgMonsters::find(monsterId))
+                    Log::once(
+                        LogLevel::Warning,
+                        fmt::format("{} names monster {}, which {} does not have: the wave goes on without him",
+                                    group.place(), monsterId, GameCfgDataBase::fileOf(CfgMonsters::GetFilePath())));
+}
+
 }  // namespace
+
+void Waves::requireWavesOf(int chapter) {
+    for (const CfgLevel* level : CfgLevel::where([=](const CfgLevel& row) { return row.chapter_id == chapter; })) {
+        for (const int waveId : level->monster_list)
+            CfgMonsterPool::byId(waveId);
+        if (hasEscorts(*level))
+            for (const int groupId : level->boss_adjoint)
+                CfgMonsterPool::byId(groupId);
+    }
+}
 
 void Waves::load(const CfgLevel& level) {
     curLvMonsterWaveList.assign(level.monster_list.begin(), level.monster_list.end());
@@ -69,6 +99,7 @@ void Waves::startWave(const CfgMonsterPool& wave, bool areBossesCounted) {
 }
 
 void Waves::spawnGroup(const CfgMonsterPool& group, bool areBossesCounted) {
+    tellMissingMonsters(group);
     const int normals = rollCount(group.num_common);
     spawnSome(Rank::Normal, group.monster_commom, normals);
     const int elites = rollCount(group.num_elite);
@@ -138,11 +169,10 @@ void Waves::UpdateCurWaveCount() const {
 }
 
 void Waves::JudgeStartBossFlow() {
-    const std::vector<int>& escorts = director.curCfgLevel().boss_adjoint;
-    if (escorts.empty() || escorts.front() == 0)
+    if (!hasEscorts(director.curCfgLevel()))
         return;
     isBossFlow = true;
-    bossFlowMonsArr = escorts;
+    bossFlowMonsArr = director.curCfgLevel().boss_adjoint;
     bossflowAccTm = 0;
 }
 

@@ -32,7 +32,8 @@ TEST_F(HostTest, ABadCallbackDoesNotHoldUpTheOthers) {
     Host::get().post(counter, "count", {4});
     frames();
     EXPECT_THAT(counter->counted, ElementsAre(1, 4));
-    EXPECT_EQ(takeExceptions().size(), 2u);
+    // The two bad arguments fail alike, and are told once.
+    EXPECT_THAT(takeExceptions(), ElementsAre("argument 1 of a host callback is missing or of another type"));
 }
 
 TEST_F(HostTest, AnAnswerNeverRunsInsideTheCallThatCausedIt) {
