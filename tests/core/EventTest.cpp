@@ -82,9 +82,10 @@ TEST_F(Events, AListenerEndsWithItsOwnerEvenInMidDispatch) {
     EXPECT_EQ(dispatch(), "b");
 }
 
-TEST_F(Events, AThrowingListenerIsReportedAndStopsNoOther) {
+TEST_F(Events, AThrowingListenerIsReportedOnceAndStopsNoOther) {
     listen({&Scribe::a, &Scribe::fail, &Scribe::b});
     EXPECT_EQ(dispatch(), "ab");
+    EXPECT_EQ(dispatch(), "ab");  // as an event that comes every second would throw again
     EXPECT_THAT(logged, ElementsAre(Pair(LogLevel::Warning, EndsWith("eventName:StartGame\nError:out of ink"))));
     takeExceptions();
 }

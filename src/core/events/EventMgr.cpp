@@ -38,8 +38,10 @@ void EventMgr::dispatch(EventTypes eventName, const std::function<bool(const Lis
         } catch (const Fatal&) {
             throw;
         } catch (const std::exception& error) {
-            Log::warning("{}\uFFFD\uFFFDevent callback object does not exist.eventName:{}\nError:{}", kEventFault,
-                         nameOf(eventName), error.what());
+            // Told once: an event such as the day check comes every second, and its listener would throw each time.
+            Log::once(LogLevel::Warning,
+                      fmt::format("{}\uFFFD\uFFFDevent callback object does not exist.eventName:{}\nError:{}",
+                                  kEventFault, nameOf(eventName), error.what()));
         }
     }
 }
