@@ -50,7 +50,7 @@ Json fieldsOf(Component& component) {
     return parseJson(writer.take(), component.node().path());
 }
 
-bool inspectAll(Report& report, std::string_view folder, const std::function<void(const Specimen&)>& inspect) {
+bool inspectAll(FaultReport& report, std::string_view folder, const std::function<void(const Specimen&)>& inspect) {
     bool allInspected = true;
     for (const std::string& path : Resources::get().list(folder, Template::kExtension))
         allInspected &= report.attempt(path + Template::kExtension, [&] { inspect(Specimen(path)); });

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "checker/Report.h"
+#include "config/rules/FaultReport.h"
 #include "engine/content/Json.h"
 #include "engine/scene/Node.h"
 
@@ -33,6 +33,6 @@ engine::Json fieldsOf(engine::Component& component);
 
 /// Shows `inspect` each template or scene below a folder; one that cannot be built is a fault. False if there was one,
 /// so that what `inspect` gathers is not the whole story.
-bool inspectAll(Report& report, std::string_view folder, const std::function<void(const Specimen&)>& inspect);
+bool inspectAll(FaultReport& report, std::string_view folder, const std::function<void(const Specimen&)>& inspect);
 
 }  // namespace checker

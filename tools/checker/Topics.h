@@ -1,9 +1,11 @@
 #pragma once
 
-#include "checker/Report.h"
+#include "config/rules/FaultReport.h"
 
 /// The checker's rules, by topic. To add a topic, write a file in rules/, declare it here and list it below.
 namespace checker {
+
+using Report = FaultReport;
 
 void checkFiles(Report& report);
 void checkTemplates(Report& report);

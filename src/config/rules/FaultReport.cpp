@@ -1,15 +1,13 @@
-#include "checker/Report.h"
+#include "config/rules/FaultReport.h"
 
 #include "config/ConfigError.h"
 #include "engine/content/ContentError.h"
 
-namespace checker {
-
-void Report::fault(std::string_view place, std::string_view what) {
+void FaultReport::fault(std::string_view place, std::string_view what) {
     lines.insert(fmt::format("{}: {}", place, what));
 }
 
-bool Report::attempt(std::string_view place, const std::function<void()>& check) {
+bool FaultReport::attempt(std::string_view place, const std::function<void()>& check) {
     try {
         check();
         return true;
@@ -26,4 +24,3 @@ bool Report::attempt(std::string_view place, const std::function<void()>& check)
     return false;
 }
 
-}  // namespace checker

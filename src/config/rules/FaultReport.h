@@ -6,10 +6,8 @@
 
 #include <fmt/format.h>
 
-namespace checker {
-
 /// Collects what is wrong with the content. A rule says all it finds, and does not stop at the first.
-class Report {
+class FaultReport {
 public:
     /// `place` names the file and the row or node: "Prefabs/Map/chapter1.json: Lv1/borders".
     void fault(std::string_view place, std::string_view what);
@@ -46,10 +44,9 @@ std::string placeOf() {
 
 /// For a table that the game reads by position: the ids run 1, 2, 3 and so on.
 template <class Row>
-void requireIdsInOrder(Report& report) {
+void requireIdsInOrder(FaultReport& report) {
     for (int expected = 1; const Row& row : Row::rows())
         if (!report.require(row.id == expected++, placeOf(row), "the ids must count up from 1 without a gap"))
             return;
 }
 
-}  // namespace checker
