@@ -23,4 +23,3 @@ bool FaultReport::attempt(std::string_view place, const std::function<void()>& c
     }
     return false;
 }
-

@@ -49,4 +49,3 @@ void requireIdsInOrder(FaultReport& report) {
         if (!report.require(row.id == expected++, placeOf(row), "the ids must count up from 1 without a gap"))
             return;
 }
-
