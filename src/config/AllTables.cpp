@@ -14,7 +14,8 @@ namespace {
 
 template <class... Rows>
 std::vector<TableInfo> describeTables() {
-    return {TableInfo{Rows::GetFilePath(), [] { return Rows::rows().size(); }}...};
+    return {TableInfo{Rows::GetFilePath(), [] { return Rows::rows().size(); },
+                      [](int id) { return Rows::find(id) != nullptr; }}...};
 }
 
 }  // namespace

@@ -9,6 +9,8 @@ struct TableInfo {
     std::string_view name;
     /// Loads the table and gives its number of rows. Throws ConfigError.
     std::size_t (*load)();
+    /// Whether the table has a row with this id. Throws ConfigError as `load` does.
+    bool (*has)(int id);
 };
 
 std::vector<TableInfo> allTables();
