@@ -109,7 +109,7 @@ struct LevelIn {
     }
 };
 
-/// The target, for these rows alone.
+/// The target, for these rows of the general settings alone: those that hold ids.
 template <class Inner>
 struct InRows {
     std::vector<int> ids;
