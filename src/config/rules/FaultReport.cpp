@@ -1,6 +1,10 @@
 #include "config/rules/FaultReport.h"
 
+#include <algorithm>
+
 #include "config/ConfigError.h"
+#include "config/GameCfgDataBase.h"
+#include "config/TableText.h"
 #include "engine/content/ContentError.h"
 
 void FaultReport::fault(std::string_view place, std::string_view what) {
@@ -22,4 +26,30 @@ bool FaultReport::attempt(std::string_view place, const std::function<void()>& c
         fault(place, error.what());
     }
     return false;
+}
+
+bool FaultReport::judge(std::string_view place, const std::function<void(FaultReport&)>& rule) {
+    if (tablesAtFault.empty())  // as in every start of the game that goes well: nothing to keep quiet, nor to watch
+        return attempt(place, [&] { rule(*this); });
+
+    FaultReport found;
+    found.tablesAtFault = tablesAtFault;
+    bool readsAFault = false;
+    bool passed = false;
+    {
+        const GameCfgDataBase::ReadWatch watch([&](std::string_view table) {
+            readsAFault = readsAFault || tablesAtFault.contains(GameCfgDataBase::fileOf(table));
+        });
+        passed = found.attempt(place, [&] { rule(found); });
+    }
+    if (readsAFault)
+        return false;
+    lines.merge(found.lines);
+    return passed;
+}
+
+void FaultReport::endStage() {
+    for (const std::string& line : lines)
+        if (line.starts_with(TableText::kFolder))
+            tablesAtFault.insert(line.substr(0, line.find(": ")));
 }
