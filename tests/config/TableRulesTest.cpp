@@ -149,6 +149,9 @@ TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
         {{"CfgLevel", 5, "level_id", "7"},
          "CfgLevel.csv: id 5: chapters, and the levels of each, count up from 1",
          "CfgChapterReward.csv: id 2: its level is not in CfgLevel"},
+        {{"CfgLevel", 2, "monster_list", "4|777"},
+         "CfgLevel.csv: id 2: GameConfig/CfgMonsterPool.csv: no this config "
+         "(CfgMonsterPool has no row 777)"},
         {{"CfgLevel", 2, "life_up", "0"}, "CfgLevel.csv: id 2: life_up and att_up are above 0"},
         {{"CfgLevel", 5, "boss_adjoint", "11"}, "CfgLevel.csv: id 5: reinforcements that bring a boss never end"},
         {{"CfgLevelInfo", 2, "node_name", "Lv9"}, "CfgLevelInfo.csv: id 2: this is node Lv2"},

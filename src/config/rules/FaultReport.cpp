@@ -8,7 +8,13 @@
 #include "engine/content/ContentError.h"
 
 void FaultReport::fault(std::string_view place, std::string_view what) {
-    lines.insert(fmt::format("{}: {}", place, what));
+    add(fmt::format("{}: {}", place, what));
+}
+
+void FaultReport::add(std::string line) {
+    if (first.empty())
+        first = line;
+    lines.insert(std::move(line));
 }
 
 bool FaultReport::attempt(std::string_view place, const std::function<void()>& check) {
@@ -16,12 +22,12 @@ bool FaultReport::attempt(std::string_view place, const std::function<void()>& c
         check();
         return true;
     } catch (const engine::ContentError& error) {
-        lines.insert(error.what());  // it knows its place better, and is then told once however many files reach it
+        add(error.what());  // it knows its place better, and is then told once however many files reach it
     } catch (const ConfigError& error) {
         if (error.place().empty())
             fault(place, error.what());
         else
-            lines.insert(error.what());  // a table's own fault, which every topic that reads the table meets
+            add(error.what());  // a table's own fault, which every topic that reads the table meets
     } catch (const std::exception& error) {
         fault(place, error.what());
     }
@@ -44,6 +50,8 @@ bool FaultReport::judge(std::string_view place, const std::function<void(FaultRe
     }
     if (readsAFault)
         return false;
+    if (first.empty())
+        first = found.first;
     lines.merge(found.lines);
     return passed;
 }

@@ -36,9 +36,15 @@ public:
 
     /// Sorted, and each only once.
     const std::set<std::string>& faults() const { return lines; }
+    /// The fault told first, or empty: the rules run in the order in which they take each other for granted, so it is
+    /// the likeliest cause of the others.
+    const std::string& firstFault() const { return first; }
 
 private:
+    void add(std::string line);
+
     std::set<std::string> lines;
+    std::string first;
     std::set<std::string, std::less<>> tablesAtFault;  ///< by file: "GameConfig/CfgLevel.csv"
 };
 

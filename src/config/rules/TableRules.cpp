@@ -16,7 +16,8 @@ void checkLoads(FaultReport& report) {
 /// table can be read, that the rows which the code names are there, that ids run without a gap.
 constexpr void (*kPremises[])(FaultReport&) = {
     checkLoads, checkNamedRows, checkIdsInOrder,
-    // Then the references: that each column which names rows of another table names rows that it has.
+    // The references run here, last of the premises: each column that names rows of another table names rows that it
+    // has. Until then a value rule that meets a missing row tells it as the row's own fault.
 };
 
 void noDesign(FaultReport&) {}
@@ -65,7 +66,7 @@ void requireTablesHoldTogether() {
     FaultReport report;
     const auto requireNoFault = [&] {
         if (!report.faults().empty())
-            throw brokenTable(*report.faults().begin());
+            throw brokenTable(report.firstFault());
     };
     for (const auto premise : kPremises) {
         premise(report);
