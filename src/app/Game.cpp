@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/GameComponents.h"
+#include "config/rules/TableRules.h"
 #include "engine/content/Json.h"
 #include "engine/java/Host.h"
 #include "engine/os/Platform.h"
@@ -51,6 +52,9 @@ void Game::start() {
         release != options.switches.end() && release->second == "false")
         Log::printFrom(LogLevel::Info);
 
+    // Content whose tables do not hold together ends the game here, in one line, before anything of it is shown or
+    // saved, rather than wherever a screen or a fight happens to meet the fault.
+    requireTablesHoldTogether();
     SceneLoader::get().loadNow(kFirstScene, [this] {
         for (const auto& [name, json] : options.switches)
             setField(gameManager(), name, json);

@@ -28,6 +28,9 @@ std::optional<int> findKeyColumn(const CsvReaderByString& csv) {
     return std::nullopt;
 }
 
+/// The innermost watch, or null.
+GameCfgDataBase::ReadWatch* watching = nullptr;
+
 }  // namespace
 
 struct GameCfgDataBase::Cache {
@@ -53,6 +56,8 @@ void GameCfgDataBase::readFrom(TextSource source) {
 }
 
 const GameCfgDataBase::AnyRows& GameCfgDataBase::loadOnce(std::string_view fileName, MakeRows makeRows) {
+    for (const ReadWatch* watch = watching; watch; watch = watch->outer)
+        watch->seen(fileName);
     auto& [source, dataDic] = cache();
     if (const auto found = dataDic.find(fileName); found != dataDic.end())
         return *found->second;
@@ -99,6 +104,13 @@ std::optional<std::string> GameCfgDataBase::findText(const std::function<bool(st
             if (const std::optional<std::string> column = table->columnsOf(index).columnWithText(accepts))
                 return fmt::format(R"({}, row {}, column "{}")", fileOf(fileName), index + kFirstDataRow, *column);
     return std::nullopt;
+}
+
+GameCfgDataBase::ReadWatch::ReadWatch(std::function<void(std::string_view)> seen)
+    : seen(std::move(seen)), outer(std::exchange(watching, this)) {}
+
+GameCfgDataBase::ReadWatch::~ReadWatch() {
+    watching = outer;
 }
 
 GameCfgDataBase::AnyRows::AnyRows() = default;

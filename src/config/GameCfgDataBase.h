@@ -41,6 +41,20 @@ public:
     /// Forgets every loaded table and asks `source` first from now on, until the engine stops.
     static void readFrom(TextSource source);
 
+    /// While it lives, `seen` hears the name of each table that is read, and so do the watches that it outlives: for
+    /// telling which tables a rule relies on.
+    class ReadWatch {
+    public:
+        explicit ReadWatch(std::function<void(std::string_view table)> seen);
+        ReadWatch(const ReadWatch&) = delete;
+        ~ReadWatch();
+
+    private:
+        friend GameCfgDataBase;
+        std::function<void(std::string_view table)> seen;
+        ReadWatch* outer;
+    };
+
     /// Where a loaded table holds a text that `accepts` takes, as `GameConfig/CfgItems.csv, row 4, column "icon"`:
     /// for telling which table names a file that is missing.
     static std::optional<std::string> findText(const std::function<bool(std::string_view)>& accepts);

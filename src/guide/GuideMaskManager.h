@@ -1,8 +1,8 @@
 #pragma once
 
+#include "config/GuideStage.h"
 #include "core/Tutorial.h"
 #include "engine/ui/Graphic.h"
-#include "guide/GuideStage.h"
 
 namespace engine {
 class Animator;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/GuideStage.h"
 #include "core/audio/SoundManage.h"
 #include "core/events/EventMgr.h"
 #include "core/log/Debugger.h"
@@ -10,7 +11,6 @@
 #include "engine/os/FramePace.h"
 #include "engine/storage/SaveStore.h"
 #include "engine/ui/Button.h"
-#include "guide/GuideStage.h"
 #include "platform/UnityCallJavaMgr.h"
 #include "profile/MyGameMgr.h"
 

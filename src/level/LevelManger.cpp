@@ -5,6 +5,7 @@
 #include "combat/hero/PathFollower.h"
 #include "combat/hero/TufkaItem.h"
 #include "config/ConfigError.h"
+#include "config/NamedRows.h"
 #include "config/tables/GeneralTables.h"
 #include "config/tables/LevelTables.h"
 #include "core/ResManager.h"
@@ -82,7 +83,6 @@ void LevelManger::onStart() {
     EventMgr::AddListener(EventTypes::ExitFight, this, &LevelManger::OnExitFightScene);
 
     curChapter = std::max(MyGameMgr::Instance().choosechapter, 1);
-    Waves::requireWavesOf(curChapter);
     beginLevel(1);
     MonsterSpawner::AddMonsterToPool(curChapter, curLevel);
     MapMgr::instance->Init(curChapter, curLevel);
@@ -224,8 +224,7 @@ void LevelManger::ShowNovGuide(int type) {
 }
 
 bool LevelManger::IsHandMonster(int monsId) {
-    constexpr std::array kBareHandMonkeys{1, 18, 21, 25, 32};
-    return std::ranges::count(kBareHandMonkeys, monsId) > 0;
+    return std::ranges::count(NamedRows::kBareHandMonkeys, monsId) > 0;
 }
 
 void LevelManger::RemoveArmyTsf(ArmyItem& monster) {

@@ -26,7 +26,6 @@ class MyGameMgr : public GameManager<MyGameMgr>, public BridgeClient {
 public:
     static constexpr int kGuideFinished = 100;  ///< The `guidecode` after the tutorial.
     static constexpr int kDoublesPerDay = 3;
-    static constexpr const char* kHeroName = "roletufka";
 
     void describe(engine::Fields& fields) override;
     bool isProfileLoaded() const { return profileLoaded; }

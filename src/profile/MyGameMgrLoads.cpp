@@ -1,19 +1,18 @@
 // The start-up loads. Each value is written straight back, so that after the first start every key exists.
 
+#include "config/NamedRows.h"
+#include "config/StartingGoods.h"
 #include "config/tables/CreatureTables.h"
 #include "config/tables/GeneralTables.h"
 #include "config/tables/GrowthTables.h"
 #include "core/log/Debugger.h"
 #include "profile/LoadOrCreate.h"
 #include "profile/MyGameMgr.h"
-#include "profile/StartingGoods.h"
 #include "profile/goods/GoodsCenterManager.h"
 
 using namespace engine;
 
 namespace {
-
-constexpr int kHeroId = 1;
 
 // Stages of the tutorial. Neither its first fight nor its strengthening lesson can be taken up halfway.
 constexpr int kFirstStage = 1, kFirstHubStage = 4;
@@ -56,7 +55,7 @@ void MyGameMgr::InitRole() {
 void MyGameMgr::SaveAllRole() {
     roleInfos = loadOrCreate(KeyType::roleInfo, std::vector<RoleInfo>());
     if (roleInfos.empty())
-        AddRole(kHeroName);
+        AddRole(NamedRows::kHeroName);
 }
 
 void MyGameMgr::InitTalentUp() {
@@ -69,13 +68,13 @@ void MyGameMgr::LoadTalent() {
 }
 
 void MyGameMgr::LoadRole() {
-    const CfgStarUp* stars = CfgStarUp::find(&CfgStarUp::role_id, kHeroId);
+    const CfgStarUp* stars = CfgStarUp::find(&CfgStarUp::role_id, NamedRows::kHero);
     const float growth = stars ? stars->star.at(0) : 0;
     roleAttr = SaveStore::get().load(KeyType::roleAttr, RoleAttr{.att_up = growth, .life_up = growth});
 
     // Only the stars' growth comes from the store: attack and life follow the table.
     const int fighterId = FightRoleName();
-    const CfgCharacters& fighter = CfgCharacters::byId(fighterId < 0 ? kHeroId : fighterId);
+    const CfgCharacters& fighter = CfgCharacters::byId(fighterId < 0 ? NamedRows::kHero : fighterId);
     roleAttr.attack = fighter.attack;
     roleAttr.life = fighter.life;
     SaveStore::get().save(KeyType::roleAttr, roleAttr);

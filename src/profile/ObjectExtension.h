@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/audio/SoundId.h"
+#include "config/SoundId.h"
 #include "engine/time/Timer.h"
 #include "profile/records/EquipData.h"
 

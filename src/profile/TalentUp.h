@@ -1,20 +1,8 @@
 #pragma once
 
+#include "config/tables/GrowthTables.h"
 #include "core/Singleton.h"
 #include "profile/records/ProfileRecords.h"
-
-/// The `effect_type` of CfgTalent.
-enum class TalentKind {
-    Attack = 1,
-    Life,
-    Crit,
-    IdleReward,
-    CloseCombatHarm,
-    RemoteHarm,
-    UltimateCharge,
-    StrengthenDiscount,
-    StartSkill,
-};
 
 /// Sets the values of `MyGameMgr::talentUpItem`, and saves it. A negative value throws `std::invalid_argument`.
 class TalentUp : public Singleton<TalentUp> {

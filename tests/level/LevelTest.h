@@ -13,12 +13,11 @@
 /// The real fight scene on the first chapter's map, with levels and waves that the test writes.
 class LevelTest : public GameTest {
 protected:
-    /// The waves that a level can name. Monster 1 is a monkey, 21 an elite, 41 a boss, and 999 does not exist.
+    /// The waves that a level can name. Monster 1 is a monkey, 21 an elite and 41 a boss.
     static constexpr const char* kWaves = R"(1,1,1,-1,-1,-1,-1,one monkey
 2,1,5,-1,-1,-1,-1,five monkeys
 3,-1,-1,21,2,-1,-1,two elites
 4,-1,-1,-1,-1,41,1,a boss
-5,999,3,-1,-1,-1,-1,nobody
 6,1,12,-1,-1,-1,-1,more than the pool holds
 )";
 

@@ -50,31 +50,6 @@ TEST_F(WavesTest, KillsDuringAnAnnouncementNeitherEndTheLevelNorAnnounceAnotherB
     EXPECT_TRUE(playUntil([] { return isShown("FinishPanel"); }));
 }
 
-TEST_F(WavesTest, AWaveThatBringsNobodyGivesWayToTheNextOrToTheEndAndIsToldOnce) {
-    std::vector<std::string> told;
-    const Log::Tap tap([&](LogLevel, const std::string& line) {
-        if (line.find("monster 999") != std::string::npos)
-            told.push_back(line);
-    });
-    startFight({"5|1|5,0"});
-    EXPECT_EQ(monsterCount(), 1);
-    kill();
-    EXPECT_TRUE(playUntil([] { return isShown("FinishPanel"); }));
-    EXPECT_THAT(told, testing::ElementsAre("GameConfig/CfgMonsterPool.csv: id 5 names monster 999, which "
-                                           "GameConfig/CfgMonsters.csv does not have: the wave goes on without him"));
-}
-
-TEST_F(WavesTest, AWaveOrEscortsThatTheTablesLackEndTheRunAsItStarts) {
-    for (const char* later : {"1|777,0", "4,3|777"}) {
-        quitGame();
-        writeChapter({"1,0", later});
-        startGame();
-        EXPECT_THAT([this] { enterFight(); },
-                    testing::ThrowsMessage<HalfMade>(testing::HasSubstr("CfgMonsterPool has no row 777")))
-            << later;
-    }
-}
-
 TEST_F(WavesTest, MonstersBeyondThePoolAreSkippedAndTheLevelStillEnds) {
     startFight({"6,0"});
     EXPECT_EQ(monsterCount(), 10);

@@ -2,7 +2,9 @@
 
 #include "config/rules/FaultReport.h"
 
-/// The checker's rules, by topic. To add a topic, write a file in rules/, declare it here and list it below.
+/// The checker's own rules, by topic: what the tables make of templates, scenes, pictures and the game's formulas. The
+/// rules that read the tables alone are the game's (config/rules/TableRules.h), and run first. To add a topic, write a
+/// file in rules/, declare it here and list it below.
 namespace checker {
 
 using Report = FaultReport;
@@ -13,8 +15,6 @@ void checkTables(Report& report);
 void checkSettings(Report& report);
 void checkGlyphs(Report& report);
 void checkEquipment(Report& report);
-void checkGrowth(Report& report);
-void checkRewards(Report& report);
 void checkTutorial(Report& report);
 void checkMonsters(Report& report);
 void checkLevels(Report& report);
@@ -29,11 +29,11 @@ struct Topic {
 };
 
 inline constexpr Topic kTopics[] = {
-    {"files", checkFiles},       {"templates", checkTemplates}, {"tables", checkTables},
-    {"settings", checkSettings}, {"glyphs", checkGlyphs},       {"equipment", checkEquipment},
-    {"growth", checkGrowth},     {"rewards", checkRewards},     {"monsters", checkMonsters},
-    {"levels", checkLevels},     {"maps", checkMaps},           {"abilities", checkAbilities},
-    {"buffs", checkBuffs},       {"screens", checkScreens},     {"tutorial", checkTutorial},
+    {"files", checkFiles},         {"templates", checkTemplates}, {"tables", checkTables},
+    {"settings", checkSettings},   {"glyphs", checkGlyphs},       {"equipment", checkEquipment},
+    {"monsters", checkMonsters},   {"levels", checkLevels},       {"maps", checkMaps},
+    {"abilities", checkAbilities}, {"buffs", checkBuffs},         {"screens", checkScreens},
+    {"tutorial", checkTutorial},
 };
 
 }  // namespace checker

@@ -6,13 +6,16 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "checker/Topics.h"
+#include "config/rules/TableRules.h"
 #include "engine/content/Resources.h"
 
 using namespace checker;
 
 namespace {
 
-/// Runs the chosen topics, or all. A file that is missing is one fault, however many topics need it.
+/// Runs the chosen topics, or all: the rules of the tables first, as the game does, and then the checker's own, which
+/// keep quiet what follows from a fault of the tables. A file that is missing is one fault, however many topics need
+/// it.
 void checkTopics(const std::vector<std::string>& chosen, Report& report) {
     std::map<std::string, std::vector<std::string_view>> missing;  // with the topics that asked for it
     std::string_view current;
@@ -21,11 +24,15 @@ void checkTopics(const std::vector<std::string>& chosen, Report& report) {
         if (std::vector<std::string_view>& topics = missing[file]; !std::ranges::count(topics, current))
             topics.push_back(current);
     });
+    const auto isChosen = [&](std::string_view topic) { return chosen.empty() || std::ranges::count(chosen, topic); };
+    current = "tables";
+    if (isChosen(current) || std::ranges::any_of(tableRuleTopics(), isChosen, &RuleTopic::name))
+        report.attempt(current, [&] { checkTableRules(report, isChosen); });
     for (const Topic& topic : kTopics) {
-        if (!chosen.empty() && !std::ranges::count(chosen, topic.name))
+        if (!isChosen(topic.name))
             continue;
         current = topic.name;
-        report.attempt(topic.name, [&] { topic.check(report); });
+        report.judge(topic.name, topic.check);
     }
     for (const auto& [file, topics] : missing)
         report.fault(file, fmt::format("missing, but the rules of {} need it", fmt::join(topics, " and ")));
@@ -39,6 +46,9 @@ int main(int argc, char** argv) {
         std::vector<std::string> known, chosen;
         for (const Topic& topic : kTopics)
             known.emplace_back(topic.name);
+        for (const RuleTopic& topic : tableRuleTopics())
+            if (!std::ranges::count(known, topic.name))
+                known.emplace_back(topic.name);
 
         CLI::App app("Loads all content, follows its references and checks the rules that data alone can break.");
         app.add_option("TOPIC", chosen, "All if none is given")->check(CLI::IsMember(known));

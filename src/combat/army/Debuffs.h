@@ -1,6 +1,6 @@
 #pragma once
 
-#include "combat/buffs/BuffRange.h"
+#include "config/BuffRange.h"
 
 class ArmyItem;
 

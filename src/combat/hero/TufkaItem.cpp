@@ -1,5 +1,6 @@
 #include "combat/hero/TufkaItem.h"
 
+#include "config/NamedRows.h"
 #include "config/tables/CreatureTables.h"
 #include "core/log/Debugger.h"
 #include "engine/anim/Animator.h"
@@ -20,7 +21,7 @@ void TufkaItem::onCreate() {
     ring.attachTo(node());
     hpPosDeltaY = kBarAboveEars;
 
-    const CfgCharacters& row = CfgCharacters::byId(1);
+    const CfgCharacters& row = CfgCharacters::byId(NamedRows::kHero);
     takeStats(row);
     eyeView = row.view;
     oriMaxHp = maxHp = float(DamageManager::CalTotalLife());

@@ -1,6 +1,15 @@
 #pragma once
 
+#include <array>
+
 #include "config/Table.h"
+
+/// The `part` and `quality` of CfgEquipments.
+enum class EquipPartType { Null, Weapon, Hat, Clothes, Glove, Shoes, Ring };
+enum class EquipmentQuality { Null, Commom, Superior, Excellent, Epic, Legend, Divine };
+
+inline constexpr std::array kEquipParts = {EquipPartType::Weapon, EquipPartType::Hat,   EquipPartType::Clothes,
+                                           EquipPartType::Glove,  EquipPartType::Shoes, EquipPartType::Ring};
 
 /// A piece of equipment of one part, rank and quality.
 struct CfgEquipments : Table<CfgEquipments> {

@@ -11,6 +11,19 @@ struct CfgStarUp : Table<CfgStarUp> {
     TABLE_COLUMNS(CfgStarUp, role_id, star, piece, piece_id)
 };
 
+/// The `effect_type` of CfgTalent.
+enum class TalentKind {
+    Attack = 1,
+    Life,
+    Crit,
+    IdleReward,
+    CloseCombatHarm,
+    RemoteHarm,
+    UltimateCharge,
+    StrengthenDiscount,
+    StartSkill,
+};
+
 /// A talent of the storey `tier`, with its value at each level.
 struct CfgTalent : Table<CfgTalent> {
     std::string name;

@@ -66,6 +66,10 @@ struct CfgMonsterPool : Table<CfgMonsterPool> {
     TABLE_COLUMNS(CfgMonsterPool, monster_commom, num_common, monster_elite, num_elite, monster_boss, num_boss, des)
 
     static constexpr int kNone = -1;
+    /// A wave comes while this many of those before it still fight.
+    static constexpr int kStragglers = 2;
+    /// What the director holds at once, which two waves in a row have to fit: bodies of one model, and HP bars.
+    static constexpr int kBodiesPerModel = 10, kHpBars = 50;
     /// Whether a column of ids or of counts asks for any monster.
     static bool hasAny(std::span<const int> column) { return !column.empty() && column.front() != kNone; }
     bool isBossWave() const { return num_boss != kNone; }

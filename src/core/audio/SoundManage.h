@@ -1,7 +1,7 @@
 #pragma once
 
+#include "config/SoundId.h"
 #include "core/Singleton.h"
-#include "core/audio/SoundId.h"
 
 struct CfgSound;
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "config/GuideStage.h"
 #include "core/Tutorial.h"
 #include "core/events/EventMgr.h"
 #include "core/ui/UIManager.h"
@@ -11,7 +12,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "guide/GuideStage.h"
 #include "hub/RisingNotice.h"
 #include "hub/SafeArea.h"
 #include "hub/equipment/CellList.h"

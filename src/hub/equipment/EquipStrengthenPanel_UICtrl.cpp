@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "config/GuideStage.h"
 #include "config/tables/GeneralTables.h"
 #include "core/Tutorial.h"
 #include "core/events/EventMgr.h"
@@ -13,7 +14,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
-#include "guide/GuideStage.h"
 #include "hub/equipment/EquipGrid.h"
 #include "hub/equipment/EquipIntensifyInfo.h"
 #include "hub/equipment/EquipItemGrid.h"

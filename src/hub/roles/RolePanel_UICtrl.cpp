@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "config/NamedRows.h"
 #include "config/tables/CreatureTables.h"
 #include "config/tables/GrowthTables.h"
 #include "core/ResManager.h"
@@ -91,7 +92,7 @@ void RolePanel_UICtrl::InitRoleBg() {
     content->destroyChildren();
     MyGameMgr& game = MyGameMgr::Instance();
     const bool hasIcon = ResManager::LoadUISprite(ownedIcon(game.Fightrolename)) != nullptr;
-    const RoleInfo* fighter = game.findRole(hasIcon ? game.Fightrolename : MyGameMgr::kHeroName);
+    const RoleInfo* fighter = game.findRole(hasIcon ? game.Fightrolename : NamedRows::kHeroName);
     if (!fighter)
         return;
 

@@ -17,7 +17,6 @@ using Rank = ArmyItem::Rank;
 
 namespace {
 
-constexpr int kBodiesPerModel = 10;
 constexpr float kTrimSeconds = 1;
 constexpr float kBirthStunSeconds = 0.5f;
 
@@ -25,7 +24,8 @@ constexpr float kBirthStunSeconds = 0.5f;
 std::shared_ptr<Pool> poolOf(int monsterId, int kept) {
     const CfgMonsters* row = CfgMonsters::find(monsterId);
     const Template* model = row ? ResManager::LoadCharactorPfb(row->model) : nullptr;
-    return model ? GameDevTools::PoolManager::GetPoolSafe(model, kBodiesPerModel, kept, kTrimSeconds) : nullptr;
+    return model ? GameDevTools::PoolManager::GetPoolSafe(model, CfgMonsterPool::kBodiesPerModel, kept, kTrimSeconds)
+                 : nullptr;
 }
 
 void preparePools(std::span<const int> monsterIds, std::span<const int> count) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "combat/army/ArmyItem.h"
+#include "config/tables/LevelTables.h"
 #include "core/pools/UnitPool.h"
 
 class LevelManger;
@@ -18,13 +19,11 @@ public:
     void takeBarBack(ArmyItem& monster);
 
 private:
-    static constexpr int kBarCount = 50;
-
     engine::Node* GetMonsterByPool(int monsterId) const;
     engine::Vec3 GetMonsterBirthPos(ArmyItem::Rank monsterType) const;
     engine::Node* GetArmyHpTsf();
     void LoadOneArmy(engine::Node& armyTsf, engine::Node& bar, int monsterId, bool isBoss);
 
     LevelManger& director;
-    UnitPool hpTsfPool{kBarCount};
+    UnitPool hpTsfPool{CfgMonsterPool::kHpBars};
 };

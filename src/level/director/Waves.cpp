@@ -1,9 +1,7 @@
 #include "level/director/Waves.h"
 
 #include "combat/hero/TufkaItem.h"
-#include "config/tables/CreatureTables.h"
 #include "config/tables/LevelTables.h"
-#include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "level/LevelManger.h"
 #include "level/hud/FightPanel_UICtrl.h"
@@ -12,8 +10,6 @@ using namespace engine;
 using Rank = ArmyItem::Rank;
 
 namespace {
-
-constexpr size_t kStragglers = 2;
 
 /// A count column holds one exact number, or the least and the most.
 int rollCount(std::span<const int> column) {
@@ -27,30 +23,7 @@ bool hasEscorts(const CfgLevel& level) {
     return !level.boss_adjoint.empty() && level.boss_adjoint.front() != 0;
 }
 
-/// A group that names a monster whom the tables lack spawns one short each time it picks him, and the fight goes on.
-/// Told once, for whoever writes the tables.
-void tellMissingMonsters(const CfgMonsterPool& group) {
-    for (const std::vector<int>* monsterIds : {&group.monster_commom, &group.monster_elite, &group.monster_boss})
-        if (CfgMonsterPool::hasAny(*monsterIds))
-            for (const int monsterId : *monsterIds)
-                if (!CfgMonsters::find(monsterId))
-                    Log::once(
-                        LogLevel::Warning,
-                        fmt::format("{} names monster {}, which {} does not have: the wave goes on without him",
-                                    group.place(), monsterId, GameCfgDataBase::fileOf(CfgMonsters::GetFilePath())));
-}
-
 }  // namespace
-
-void Waves::requireWavesOf(int chapter) {
-    for (const CfgLevel* level : CfgLevel::where([=](const CfgLevel& row) { return row.chapter_id == chapter; })) {
-        for (const int waveId : level->monster_list)
-            CfgMonsterPool::byId(waveId);
-        if (hasEscorts(*level))
-            for (const int groupId : level->boss_adjoint)
-                CfgMonsterPool::byId(groupId);
-    }
-}
 
 void Waves::load(const CfgLevel& level) {
     curLvMonsterWaveList.assign(level.monster_list.begin(), level.monster_list.end());
@@ -99,7 +72,6 @@ void Waves::startWave(const CfgMonsterPool& wave, bool areBossesCounted) {
 }
 
 void Waves::spawnGroup(const CfgMonsterPool& group, bool areBossesCounted) {
-    tellMissingMonsters(group);
     const int normals = rollCount(group.num_common);
     spawnSome(Rank::Normal, group.monster_commom, normals);
     const int elites = rollCount(group.num_elite);
@@ -132,7 +104,7 @@ void Waves::onMonsterRemoved(ArmyItem& monster) {
     if (monster.liveType == Rank::Boss)
         BossDieDeal();
     UpdateCurWaveCount();
-    if (director.armyItems.size() <= kStragglers)
+    if (director.armyItems.size() <= size_t(CfgMonsterPool::kStragglers))
         callNextWave();
 }
 

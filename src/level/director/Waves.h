@@ -13,9 +13,6 @@ class Waves {
 public:
     explicit Waves(LevelManger& director) : director(director), spawner(director) {}
 
-    /// Throws ConfigError unless CfgMonsterPool has every wave and escort group that the chapter's levels name: a
-    /// level whose wave is missing could be neither fought nor left, so the run has to end before it begins.
-    static void requireWavesOf(int chapter);
     /// Takes the level's waves; none starts yet.
     void load(const CfgLevel& level);
     /// Starts the next wave or, if none is left, the level's end.

@@ -2,6 +2,7 @@
 
 #include "level/panels/FinishPanel_UICtrl.h"
 
+#include "config/NamedRows.h"
 #include "config/tables/GeneralTables.h"
 #include "config/tables/LevelTables.h"
 #include "core/audio/SoundManage.h"
@@ -21,7 +22,7 @@ using namespace engine;
 namespace {
 
 constexpr float kSecondsBeforeTitle = 1, kCoverAlpha = 0.96f;
-constexpr int kTestPieces = 2, kLastTestPieceId = 60;
+constexpr int kTestPieces = 2;
 
 /// The steps of a new player's first two chapters are reported: "GetReward01".
 void reportEarlyStep(std::string_view step) {
@@ -68,7 +69,8 @@ void FinishPanel_UICtrl::gatherRewards() {
     Debugger::Log("iswin: {}", iswin);
     if (istest) {
         equipData.resize(kTestPieces);
-        std::ranges::generate(equipData, [] { return &CfgEquipments::byId(randomRange(1, kLastTestPieceId + 1)); });
+        std::ranges::generate(equipData,
+                              [] { return &CfgEquipments::byId(randomRange(1, NamedRows::kLastTestPiece + 1)); });
     } else if (iswin) {
         winChapter(LevelManger::instance->curChapter);
     }

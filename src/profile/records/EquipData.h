@@ -3,12 +3,6 @@
 #include "config/tables/EquipmentTables.h"
 #include "profile/records/ItemData.h"
 
-enum class EquipPartType { Null, Weapon, Hat, Clothes, Glove, Shoes, Ring };
-enum class EquipmentQuality { Null, Commom, Superior, Excellent, Epic, Legend, Divine };
-
-inline constexpr std::array kEquipParts = {EquipPartType::Weapon, EquipPartType::Hat,   EquipPartType::Clothes,
-                                           EquipPartType::Glove,  EquipPartType::Shoes, EquipPartType::Ring};
-
 /// One piece of equipment. It is a value: the bag knows its own copy by the guid.
 struct EquipData : ItemData {
     /// A blank, for a saved piece to be read into.

@@ -1,36 +1,10 @@
 #pragma once
 
+#include "config/ItemId.h"
 #include "engine/content/Fields.h"
 
 struct CfgCharacters;
 struct CfgItems;
-
-/// Which table an `ItemData`'s id belongs to.
-enum class ItemType { Null, Item, Role, Equip };
-
-/// The ids of CfgItems. They mix freely with the numbers in the tables.
-struct ItemId {
-    enum : int {
-        Null,
-        Gold,
-        Diamond,
-        WeaponScroll,
-        HatScroll,
-        ClothesScroll,
-        GloveScroll,
-        ShoesScroll,
-        RingScroll,
-        TalentBook,
-        EquipBoxKey,
-        StrengthenBoxKey,
-        BookBoxKey,
-        TufkaPiece,
-        CatPiece,
-    };
-
-    static constexpr std::array<int, 6> kScrolls = {WeaponScroll, HatScroll,   ClothesScroll,
-                                                    GloveScroll,  ShoesScroll, RingScroll};
-};
 
 /// One stack in the bag, or one line of a reward. Equipment and characters are listed and shown through this part of
 /// their records.

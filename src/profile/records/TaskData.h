@@ -1,7 +1,6 @@
 #pragma once
 
-#include "config/CommonId.h"
-#include "core/ConstValue.h"
+#include "config/NamedRows.h"
 #include "engine/content/Fields.h"
 
 /// The actions that daily quests and achievements count: the `type` of CfgQuest and CfgAchieve.
@@ -62,16 +61,6 @@ struct AchieveActivity : Activity {
 
     int yureward = 0;  ///< Diamonds.
 };
-
-/// A chest on the activity bar: the CfgCommon row that names its item, and the points that open it.
-struct ActivityChest {
-    CommonId id;
-    int points;
-};
-inline constexpr std::array<ActivityChest, 3> kActivityChests = {
-    {{CommonId::Activity50, ConstValue::TaskActivity50},
-     {CommonId::Activity100, ConstValue::TaskActivity100},
-     {CommonId::Activity150, ConstValue::TaskActivity150}}};
 
 /// Today's quests.
 struct TaskData {

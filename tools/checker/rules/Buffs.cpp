@@ -1,40 +1,16 @@
-// Every buff that can be granted does something. A slip here would be silent: an unknown id reads as no buff.
+// A wave that a buff sends out flies slowly enough to meet every monster on its way.
 
 #include "checker/Specimen.h"
 #include "checker/Topics.h"
 #include "combat/buffs/BuffAddWave.h"
-#include "combat/buffs/BuffManage.h"
-#include "config/AllTables.h"
 #include "config/tables/EffectBuffTables.h"
-#include "config/tables/LevelTables.h"
 
 namespace checker {
 namespace {
 
 constexpr float kProbeInterval = 0.2f;
 
-const CfgBuffList_BUFF* bandOf(int buffId) {
-    return CfgBuffList_BUFF::findIf([&](const CfgBuffList_BUFF& band) {
-        return BuffRange{band.id_from, band.id_end}.holds(buffId);
-    });
-}
-
-void checkGrant(Report& report, const std::string& place, int buffId) {
-    report.require(bandOf(buffId), place, "no row of CfgBuffList_BUFF holds the buff {}", buffId);
-    for (const BuffRange debuffs :
-         {BuffManage::slowAtkRgeArr, BuffManage::dotRgeArr, BuffManage::slowRateRgeArr, BuffManage::paralyRgeArr})
-        report.require(!debuffs.holds(buffId), place, "the debuff {} is granted by its id in CfgBuffAttackAddition",
-                       buffId);
-}
-
-template <class Row>
-void requireTenths(Report& report, const Row& row, float chance) {
-    constexpr float kRounding = 1e-4f;
-    report.require(std::abs(chance * 10 - std::round(chance * 10)) < kRounding, placeOf(row), "chances come in tenths");
-}
-
 void checkWave(Report& report, const CfgBuffAddWave& row) {
-    requireTenths(report, row, row.chance);
     const Specimen wave("Prefabs/ExtraItem/" + row.effect_missile);
     const engine::Json fields = fieldsOf(wave.root().require<BuffAddWave>());
     report.require(fields.at("speed").get<float>() * kProbeInterval < 2 * fields.at("range").get<float>(),
@@ -44,26 +20,6 @@ void checkWave(Report& report, const CfgBuffAddWave& row) {
 }  // namespace
 
 void checkBuffs(Report& report) {
-    const std::vector<TableInfo> tables = allTables();
-    for (const CfgBuffList_BUFF& band : CfgBuffList_BUFF::rows())
-        report.require(std::ranges::count(tables, band.name, &TableInfo::name), placeOf(band),
-                       "there is no such table");
-
-    for (const CfgAbility& row : CfgAbility::rows())
-        checkGrant(report, placeOf(row), row.buff);
-    for (const CfgAbilityComb& row : CfgAbilityComb::rows())
-        for (const int buffId : {row.buff_3, row.buff_6})
-            checkGrant(report, placeOf(row), buffId);
-
-    for (const CfgBuffSlow& row : CfgBuffSlow::rows())
-        report.require(row.value > 0, placeOf(row), "a slow lengthens the attack interval, so it is positive");
-    for (const CfgBuffMissileSpeed& row : CfgBuffMissileSpeed::rows())
-        report.require(row.value < 0 && row.value > -1, placeOf(row), "the value lies between -1 and 0");
-    for (const CfgBuffAttackRateCri& row : CfgBuffAttackRateCri::rows())
-        report.require(row.value < 0 && row.value > -1, placeOf(row),
-                       "the hero's intervals shrink by this share, so it lies between -1 and 0");
-    for (const CfgBuffRecoveryHp& row : CfgBuffRecoveryHp::rows())
-        requireTenths(report, row, row.rate);
     for (const CfgBuffAddWave& row : CfgBuffAddWave::rows())
         report.attempt(placeOf(row), [&] { checkWave(report, row); });
 }

@@ -1,8 +1,7 @@
-// The monsters' rows, templates and skills agree with one another and with what the code takes for granted.
+// The monsters' templates and skills agree with their rows and with what the code takes for granted.
 
 #include "checker/Specimen.h"
 #include "checker/Topics.h"
-#include "config/AllTables.h"
 #include "config/tables/CreatureTables.h"
 #include "config/tables/SkillTables.h"
 #include "enemies/Monster.h"
@@ -20,10 +19,6 @@ using namespace engine;
 namespace checker {
 namespace {
 
-constexpr int kFirstRow = 1, kArcherRow = 5;
-constexpr int kBareHandRows[] = {1, 18, 21, 25, 32};
-/// The earliest that a class ends its sector strike, and its circle strike after the warning is full.
-constexpr float kSectorSeconds = 2, kCircleRecovery = 1.4f;
 constexpr float kCorpseSeconds = 1.5f;
 
 bool startsHidden(const Node& node, const Node& root) {
@@ -68,15 +63,6 @@ void checkTemplate(Report& report, const Specimen& specimen) {
 }
 
 void checkRow(Report& report, const CfgMonsters& row) {
-    const std::string place = placeOf(row);
-    report.require(row.unit_type >= 2 && row.unit_type <= 4, place, "unit_type is 2, 3 or 4");
-    report.require(row.range >= CfgMonsters::byId(kFirstRow).range, place,
-                   "the crowd is kept at row 1's range, so a shorter one never reaches the hero");
-    if (std::ranges::count(kBareHandRows, row.id))
-        report.require(row.model.starts_with("houzi_tushou"), place, "the level takes this row for a bare-hand monkey");
-    if (row.id == kArcherRow || row.model == "huli_gongjian")
-        report.require(row.model == "huli_gongjian" && row.range == CfgMonsters::byId(kArcherRow).range, place,
-                       "row 5 is the archer, and all archers share its range");
     checkTemplate(report, Specimen("Prefabs/Characters/" + row.model));
 }
 
@@ -98,13 +84,6 @@ void checkWheel(const CfgSkillBigPinwheel& row) {
 }
 
 void checkSkills(Report& report) {
-    const std::vector<TableInfo> tables = allTables();
-    for (const CfgSkillList& row : CfgSkillList::rows())
-        report.require(std::ranges::count(tables, row.name, &TableInfo::name), placeOf(row), "there is no such table");
-    for (const CfgSkillSectorhit& row : CfgSkillSectorhit::rows())
-        report.require(row.prepare_time + row.dmg_time < kSectorSeconds, placeOf(row), "the blow falls after the end");
-    for (const CfgSkillCircleHit& row : CfgSkillCircleHit::rows())
-        report.require(row.dmg_time < kCircleRecovery, placeOf(row), "the blow falls after the end");
     for (const CfgSkillBigPinwheel& row : CfgSkillBigPinwheel::rows())
         report.attempt(placeOf(row), [&] { checkWheel(row); });
     for (const CfgSkillBurstShoot& row : CfgSkillBurstShoot::rows())

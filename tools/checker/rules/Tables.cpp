@@ -1,10 +1,8 @@
-// Every table loads into its record, and the sounds and sprites that its cells name exist.
+// Every table has its record, and the sounds, sprites and models that its cells name exist.
 
 #include "checker/Topics.h"
 #include "config/AllTables.h"
 #include "config/CsvReaderByString.h"
-#include "config/tables/EquipmentTables.h"
-#include "core/ResManager.h"
 #include "engine/content/Resources.h"
 
 using namespace engine;
@@ -50,7 +48,6 @@ void checkTable(Report& report, const ResourceFile& file) {
     const auto table = std::ranges::find(tables, name, &TableInfo::name);
     if (!report.require(table != tables.end(), file.name, "no record reads this table"))
         return;
-    table->load();
 
     const CsvReaderByString grid(file.read());
     for (int column = 1; column <= grid.ColCount(); ++column)
@@ -65,10 +62,6 @@ void checkTables(Report& report) {
     const Resources& resources = Resources::get();
     for (const std::string& path : resources.list("GameConfig", ".csv"))
         report.attempt(path + ".csv", [&] { checkTable(report, resources.find(path, ".csv").value()); });
-
-    for (const CfgEquipments& piece : CfgEquipments::rows())
-        requireFile(report, placeOf(piece),
-                    fmt::format("UIImgs/{}/{}", ResManager::GetEquipPartPath(piece.part), piece.icon), ".svg");
 }
 
 }  // namespace checker

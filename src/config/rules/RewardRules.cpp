@@ -1,37 +1,41 @@
 // Every reward can be earned and paid, and every chapter has its rows.
 
 #include <ranges>
+#include <set>
 
-#include "checker/Topics.h"
+#include "config/ItemId.h"
+#include "config/NamedRows.h"
+#include "config/rules/RuleTopics.h"
 #include "config/tables/CreatureTables.h"
+#include "config/tables/EquipmentTables.h"
 #include "config/tables/GeneralTables.h"
 #include "config/tables/LevelTables.h"
 #include "config/tables/RewardTables.h"
-#include "profile/records/EquipData.h"
-#include "profile/records/TaskData.h"
+#include "engine/base/Text.h"
 
-namespace checker {
 namespace {
 
-/// The `TaskType`s that the game counts.
+/// The `type`s of quests and achievements that the game counts.
 constexpr std::array kQuestTypes = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15};
 constexpr std::array kAchievementTypes = {1, 3, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21};
 
 constexpr std::size_t kMonsterKinds = 3;  // ordinary, elite, boss
 constexpr std::size_t kDaysPerWeek = 7;
 
-void checkItems(Report& report) {
-    requireIdsInOrder<CfgItems>(report);
-    report.require(CfgItems::find(ItemId::CatPiece), placeOf<CfgItems>(), "the code names ids 1 to 14");
+void checkItems(FaultReport& report) {
     std::set<std::string> icons;
     for (const CfgItems& item : CfgItems::rows())
         report.require(icons.insert(item.icon).second, placeOf(item), "drops are told apart by icon: it needs its own");
+}
+
+void checkActivityChests(FaultReport& report) {
     for (const ActivityChest& chest : kActivityChests)
         report.require(CfgItems::find(CfgCommon::whole(chest.id)), placeOf(CfgCommon::byId(int(chest.id))),
                        "names no item");
 }
 
-void checkQuests(Report& report) {
+/// Quests of a type that nothing counts can never be done, and only the first of a type is counted.
+void checkQuests(FaultReport& report) {
     std::set<int> types;
     int activity = 0;
     for (const CfgQuest& quest : CfgQuest::rows()) {
@@ -42,7 +46,9 @@ void checkQuests(Report& report) {
     }
     report.require(activity >= kActivityChests.back().points, placeOf<CfgQuest>(),
                    "{} activity in all does not reach the last chest", activity);
+}
 
+void checkAchievements(FaultReport& report) {
     for (const CfgAchieve& row : CfgAchieve::rows()) {
         report.require(std::ranges::count(kAchievementTypes, row.type), placeOf(row), "nothing counts this type");
         report.require(row.times > 0 && (row.coinreward > 0) != (row.yureward > 0), placeOf(row),
@@ -59,7 +65,7 @@ bool namesAReward(const CfgCheckIn& day) {
     }
 }
 
-void checkSignIn(Report& report) {
+void checkSignIn(FaultReport& report) {
     for (const int first : {0, 1}) {
         const auto week = CfgCheckIn::where([&](const CfgCheckIn& day) { return day.isfirstweek == first; });
         report.require(week.size() == kDaysPerWeek, placeOf<CfgCheckIn>(), "needs seven rows with isfirstweek {}",
@@ -67,6 +73,9 @@ void checkSignIn(Report& report) {
     }
     for (const CfgCheckIn& day : CfgCheckIn::rows())
         report.require(namesAReward(day) && day.num > 0, placeOf(day), "names no reward");
+}
+
+void checkCharacterGifts(FaultReport& report) {
     for (const CfgCharacters& character : CfgCharacters::rows() | std::views::drop(1)) {
         const bool given = CfgCheckIn::findIf([&](const CfgCheckIn& day) {
             return day.isfirstweek == 1 && day.rewardtype == "2" && day.rewarditem == character.id;
@@ -81,11 +90,14 @@ bool isBagItemOrNone(const std::vector<int>& idAndCount) {
                                                              CfgItems::find(idAndCount[0]) && idAndCount[1] > 0));
 }
 
-void checkChapterAwards(Report& report) {
-    requireIdsInOrder<CfgChapterReward>(report);
-    for (const CfgChapterReward& award : CfgChapterReward::rows()) {
+void checkChapterAwards(FaultReport& report) {
+    for (const CfgChapterReward& award : CfgChapterReward::rows())
         report.require(isBagItemOrNone(award.characterpiece) && isBagItemOrNone(award.item), placeOf(award),
                        "characterpiece and item are an id from 3 to 14 and a count, or 0|0");
+}
+
+void checkAwardLevels(FaultReport& report) {
+    for (const CfgChapterReward& award : CfgChapterReward::rows()) {
         report.require(CfgLevel::of(award.chapter, award.level), placeOf(award), "its level is not in CfgLevel");
         if (const CfgChapterReward* next = CfgChapterReward::find(award.id + 1);
             !next || next->chapter != award.chapter)
@@ -95,17 +107,20 @@ void checkChapterAwards(Report& report) {
 }
 
 template <class Row>
-void requireOneRow(Report& report, int Row::*column, int chapter) {
+void requireOneRow(FaultReport& report, int Row::*column, int chapter) {
     report.require(std::ranges::count(Row::rows(), chapter, column) == 1, placeOf<Row>(),
                    "needs exactly one row for chapter {}", chapter);
 }
 
-void checkChapters(Report& report) {
+void checkChapters(FaultReport& report) {
     for (int chapter = 1; chapter <= CfgLevel::rows().back().chapter_id; ++chapter) {
         requireOneRow(report, &CfgLevelReward::chapter_id, chapter);
         requireOneRow(report, &CfgOfflineReward::chapter, chapter);
         requireOneRow(report, &CfgShopChest::chapter, chapter);
     }
+}
+
+void checkChapterDrops(FaultReport& report) {
     for (const CfgShopChest& row : CfgShopChest::rows())
         report.require(CfgEquipmentDrop::find(row.equipment_dropId), placeOf(row), "names no row of CfgEquipmentDrop");
     for (const CfgLevelReward& row : CfgLevelReward::rows()) {
@@ -119,12 +134,18 @@ void checkChapters(Report& report) {
 
 }  // namespace
 
-void checkRewards(Report& report) {
-    checkItems(report);
-    checkQuests(report);
-    checkSignIn(report);
-    checkChapterAwards(report);
-    checkChapters(report);
+void checkRewardRules(FaultReport& report) {
+    report.judge(placeOf<CfgItems>(), checkItems);
+    report.judge(placeOf<CfgCommon>(), checkActivityChests);
+    report.judge(placeOf<CfgCheckIn>(), checkSignIn);
+    report.judge(placeOf<CfgChapterReward>(), checkChapterAwards);
+    report.judge(placeOf<CfgLevelReward>(), checkChapters);
+    report.judge(placeOf<CfgLevelReward>(), checkChapterDrops);
 }
 
-}  // namespace checker
+void checkRewardDesign(FaultReport& report) {
+    report.judge(placeOf<CfgQuest>(), checkQuests);
+    report.judge(placeOf<CfgAchieve>(), checkAchievements);
+    report.judge(placeOf<CfgCheckIn>(), checkCharacterGifts);
+    report.judge(placeOf<CfgChapterReward>(), checkAwardLevels);
+}

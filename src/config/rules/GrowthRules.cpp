@@ -1,41 +1,45 @@
 // Characters, their stars, and the storeys of talents are laid out as the hub's pages read them.
 
-#include "checker/Topics.h"
+#include <map>
+#include <set>
+
+#include "config/NamedRows.h"
+#include "config/StartingGoods.h"
+#include "config/rules/RuleTopics.h"
 #include "config/tables/CreatureTables.h"
 #include "config/tables/GeneralTables.h"
 #include "config/tables/GrowthTables.h"
 #include "config/tables/LevelTables.h"
-#include "profile/MyGameMgr.h"
-#include "profile/StartingGoods.h"
-#include "profile/TalentUp.h"
 
-namespace checker {
 namespace {
 
 constexpr std::size_t kMostStars = 5;
 constexpr int kTalentsPerStorey = 6, kMostLevels = 20;
-/// The talent page shows this one without numbers.
-constexpr int kStartSkillTalent = 5;
 
-void checkCharacters(Report& report) {
-    requireIdsInOrder<CfgCharacters>(report);
-    const CfgCharacters& hero = CfgCharacters::byId(1);
-    report.require(hero.show_model == MyGameMgr::kHeroName, placeOf(hero), "must be {}", MyGameMgr::kHeroName);
-    report.require(hero.view > hero.range, placeOf(hero), "the view must exceed the range");
+void checkCharacters(FaultReport& report) {
+    const CfgCharacters& hero = CfgCharacters::byId(NamedRows::kHero);
+    report.require(hero.show_model == NamedRows::kHeroName, placeOf(hero), "must be {}", NamedRows::kHeroName);
     for (const CfgCharacters& character : CfgCharacters::rows()) {
         report.require(character.critical == hero.critical && character.cri_dmg == hero.cri_dmg, placeOf(character),
                        "a fight takes critical and cri_dmg from id 1, so all must share them");
         const CfgStarUp* stars = CfgStarUp::find(character.id);
         report.require(stars && stars->role_id == character.id, placeOf(character), "needs the same id in CfgStarUp");
     }
-    requireIdsInOrder<CfgStarUp>(report);
+}
+
+void checkHero(FaultReport& report) {
+    const CfgCharacters& hero = CfgCharacters::byId(NamedRows::kHero);
+    report.require(hero.view > hero.range, placeOf(hero), "the view must exceed the range");
+}
+
+void checkStars(FaultReport& report) {
     for (const CfgStarUp& row : CfgStarUp::rows())
         report.require(row.piece.size() == kMostStars && row.star.size() > kMostStars && CfgItems::find(row.piece_id),
                        placeOf(row), "needs five prices, six bonuses and an item as its fragment");
 }
 
 /// `top` is the highest value of its kind in the storeys below.
-void checkTalent(Report& report, const CfgTalent& talent, float& top) {
+void checkTalent(FaultReport& report, const CfgTalent& talent, float& top) {
     const auto kind = TalentKind(talent.effect_type);
     const std::string place = placeOf(talent);
     report.require(talent.tier == (talent.id - 1) / kTalentsPerStorey + 1, place, "a storey has six talents in a row");
@@ -53,8 +57,7 @@ void checkTalent(Report& report, const CfgTalent& talent, float& top) {
     }
 }
 
-void checkTalents(Report& report) {
-    requireIdsInOrder<CfgTalent>(report);
+void checkTalents(FaultReport& report) {
     report.require(CfgTalent::rows().size() % kTalentsPerStorey == 0, placeOf<CfgTalent>(), "the last storey is short");
     std::map<int, float> topOfKind;
     std::set<std::pair<int, int>> kindsByStorey;
@@ -65,7 +68,7 @@ void checkTalents(Report& report) {
         report.require(CfgTalentUpgrade::find(&CfgTalentUpgrade::tier, talent.tier), placeOf<CfgTalentUpgrade>(),
                        "storey {} has no price", talent.tier);
     }
-    const CfgTalent& startSkill = CfgTalent::byId(kStartSkillTalent);
+    const CfgTalent& startSkill = CfgTalent::byId(NamedRows::kStartSkillTalent);
     report.require(TalentKind(startSkill.effect_type) == TalentKind::StartSkill && startSkill.max_level == 1,
                    placeOf(startSkill), "must be of kind 9, with one level");
 }
@@ -76,7 +79,7 @@ bool closesAChapter(int levelId) {
     return CfgLevel::find(levelId) && (!next || next->level_id == 1);
 }
 
-void checkStoreys(Report& report) {
+void checkStoreys(FaultReport& report) {
     for (const CfgTalentUpgrade& storey : CfgTalentUpgrade::rows()) {
         report.require(storey.tier != 1 || storey.consume <= StartingGoods::kGiftBooks, placeOf(storey),
                        "the tutorial's books must pay for the first talent");
@@ -86,10 +89,13 @@ void checkStoreys(Report& report) {
 
 }  // namespace
 
-void checkGrowth(Report& report) {
-    checkCharacters(report);
-    checkTalents(report);
-    checkStoreys(report);
+void checkGrowthRules(FaultReport& report) {
+    report.judge(placeOf<CfgCharacters>(), checkCharacters);
+    report.judge(placeOf<CfgStarUp>(), checkStars);
+    report.judge(placeOf<CfgTalent>(), checkTalents);
 }
 
-}  // namespace checker
+void checkGrowthDesign(FaultReport& report) {
+    report.judge(placeOf<CfgCharacters>(), checkHero);
+    report.judge(placeOf<CfgTalentUpgrade>(), checkStoreys);
+}

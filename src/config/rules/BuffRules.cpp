@@ -1,0 +1,77 @@
+// Every buff that can be granted does something. A slip here would be silent: an unknown id reads as no buff.
+
+#include <algorithm>
+#include <cmath>
+
+#include "config/AllTables.h"
+#include "config/BuffKinds.h"
+#include "config/rules/RuleTopics.h"
+#include "config/tables/EffectBuffTables.h"
+#include "config/tables/LevelTables.h"
+#include "config/tables/StatBuffTables.h"
+
+namespace {
+
+const CfgBuffList_BUFF* bandOf(int buffId) {
+    return CfgBuffList_BUFF::findIf([&](const CfgBuffList_BUFF& band) {
+        return BuffRange{band.id_from, band.id_end}.holds(buffId);
+    });
+}
+
+void checkGrant(FaultReport& report, const std::string& place, int buffId) {
+    report.require(bandOf(buffId), place, "no row of CfgBuffList_BUFF holds the buff {}", buffId);
+    for (const BuffRange debuffs :
+         {BuffKinds::slowAtkRgeArr, BuffKinds::dotRgeArr, BuffKinds::slowRateRgeArr, BuffKinds::paralyRgeArr})
+        report.require(!debuffs.holds(buffId), place, "the debuff {} is granted by its id in CfgBuffAttackAddition",
+                       buffId);
+}
+
+template <class Row>
+void requireTenths(FaultReport& report, const Row& row, float chance) {
+    constexpr float kRounding = 1e-4f;
+    report.require(std::abs(chance * 10 - std::round(chance * 10)) < kRounding, placeOf(row), "chances come in tenths");
+}
+
+void checkBands(FaultReport& report) {
+    const std::vector<TableInfo> tables = allTables();
+    for (const CfgBuffList_BUFF& band : CfgBuffList_BUFF::rows())
+        report.require(std::ranges::count(tables, band.name, &TableInfo::name), placeOf(band),
+                       "there is no such table");
+}
+
+void checkGrants(FaultReport& report) {
+    for (const CfgAbility& row : CfgAbility::rows())
+        checkGrant(report, placeOf(row), row.buff);
+    for (const CfgAbilityComb& row : CfgAbilityComb::rows())
+        for (const int buffId : {row.buff_3, row.buff_6})
+            checkGrant(report, placeOf(row), buffId);
+}
+
+void checkValues(FaultReport& report) {
+    for (const CfgBuffSlow& row : CfgBuffSlow::rows())
+        report.require(row.value > 0, placeOf(row), "a slow lengthens the attack interval, so it is positive");
+    for (const CfgBuffMissileSpeed& row : CfgBuffMissileSpeed::rows())
+        report.require(row.value < 0 && row.value > -1, placeOf(row), "the value lies between -1 and 0");
+    for (const CfgBuffAttackRateCri& row : CfgBuffAttackRateCri::rows())
+        report.require(row.value < 0 && row.value > -1, placeOf(row),
+                       "the hero's intervals shrink by this share, so it lies between -1 and 0");
+}
+
+void checkChances(FaultReport& report) {
+    for (const CfgBuffRecoveryHp& row : CfgBuffRecoveryHp::rows())
+        requireTenths(report, row, row.rate);
+    for (const CfgBuffAddWave& row : CfgBuffAddWave::rows())
+        requireTenths(report, row, row.chance);
+}
+
+}  // namespace
+
+void checkBuffRules(FaultReport& report) {
+    report.judge(placeOf<CfgBuffList_BUFF>(), checkGrants);
+    report.judge(placeOf<CfgBuffSlow>(), checkValues);
+}
+
+void checkBuffDesign(FaultReport& report) {
+    report.judge(placeOf<CfgBuffList_BUFF>(), checkBands);
+    report.judge(placeOf<CfgBuffRecoveryHp>(), checkChances);
+}

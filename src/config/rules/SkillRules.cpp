@@ -1,0 +1,32 @@
+// The monsters' skills: every range of ids names its table, and each blow falls before its skill ends.
+
+#include <algorithm>
+
+#include "config/AllTables.h"
+#include "config/rules/RuleTopics.h"
+#include "config/tables/SkillTables.h"
+
+namespace {
+
+/// The earliest that a class ends its sector strike, and its circle strike after the warning is full.
+constexpr float kSectorSeconds = 2, kCircleRecovery = 1.4f;
+
+void checkRanges(FaultReport& report) {
+    const std::vector<TableInfo> tables = allTables();
+    for (const CfgSkillList& row : CfgSkillList::rows())
+        report.require(std::ranges::count(tables, row.name, &TableInfo::name), placeOf(row), "there is no such table");
+}
+
+void checkTiming(FaultReport& report) {
+    for (const CfgSkillSectorhit& row : CfgSkillSectorhit::rows())
+        report.require(row.prepare_time + row.dmg_time < kSectorSeconds, placeOf(row), "the blow falls after the end");
+    for (const CfgSkillCircleHit& row : CfgSkillCircleHit::rows())
+        report.require(row.dmg_time < kCircleRecovery, placeOf(row), "the blow falls after the end");
+}
+
+}  // namespace
+
+void checkSkillDesign(FaultReport& report) {
+    report.judge(placeOf<CfgSkillList>(), checkRanges);
+    report.judge(placeOf<CfgSkillSectorhit>(), checkTiming);
+}

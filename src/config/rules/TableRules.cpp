@@ -1,0 +1,78 @@
+#include "config/rules/TableRules.h"
+
+#include "config/AllTables.h"
+#include "config/ConfigError.h"
+#include "config/GameCfgDataBase.h"
+#include "config/rules/RuleTopics.h"
+
+namespace {
+
+void checkLoads(FaultReport& report) {
+    for (const TableInfo& table : allTables())
+        report.attempt(GameCfgDataBase::fileOf(table.name), [&] { table.load(); });
+}
+
+/// What the other rules take for granted, in the order in which each takes the ones before it for granted: that a
+/// table can be read, that the rows which the code names are there, that ids run without a gap.
+constexpr void (*kPremises[])(FaultReport&) = {
+    checkLoads, checkNamedRows, checkIdsInOrder,
+    // The references run here, last of the premises: each column that names rows of another table names rows that it
+    // has. Until then a value rule that meets a missing row tells it as the row's own fault.
+};
+
+void noDesign(FaultReport&) {}
+
+constexpr RuleTopic kTopics[] = {
+    {"settings", checkCommonRules, noDesign},
+    {"equipment", checkEquipmentRules, checkEquipmentDesign},
+    {"growth", checkGrowthRules, checkGrowthDesign},
+    {"rewards", checkRewardRules, checkRewardDesign},
+    {"monsters", checkMonsterRules,
+     [](FaultReport& report) {
+         checkMonsterDesign(report);
+         checkSkillDesign(report);
+     }},
+    {"levels", checkLevelRules, checkLevelDesign},
+    {"abilities", checkAbilityRules, checkAbilityDesign},
+    {"buffs", checkBuffRules, checkBuffDesign},
+    {"tutorial", checkTutorialRules, noDesign},
+};
+
+/// A fault line is its table's file, then what is wrong there.
+BrokenTable brokenTable(const std::string& line) {
+    const std::size_t split = line.find(": ");
+    return split == std::string::npos ? BrokenTable(line) : BrokenTable(line.substr(0, split), line.substr(split + 2));
+}
+
+}  // namespace
+
+std::span<const RuleTopic> tableRuleTopics() {
+    return kTopics;
+}
+
+void checkTableRules(FaultReport& report, const std::function<bool(std::string_view topic)>& chosen) {
+    for (const auto premise : kPremises) {
+        premise(report);
+        report.endStage();
+    }
+    for (const RuleTopic& topic : kTopics)
+        if (!chosen || chosen(topic.name)) {
+            topic.check(report);
+            topic.design(report);
+        }
+}
+
+void requireTablesHoldTogether() {
+    FaultReport report;
+    const auto requireNoFault = [&] {
+        if (!report.faults().empty())
+            throw brokenTable(report.firstFault());
+    };
+    for (const auto premise : kPremises) {
+        premise(report);
+        requireNoFault();
+    }
+    for (const RuleTopic& topic : kTopics)
+        topic.check(report);
+    requireNoFault();
+}

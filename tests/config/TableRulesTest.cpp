@@ -1,0 +1,197 @@
+#include "config/ConfigError.h"
+#include "config/CsvReaderByString.h"
+#include "config/GameCfgDataBase.h"
+#include "config/TableText.h"
+#include "config/rules/TableRules.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+/// One cell of a shipped table set to another text, or with an empty column its whole row taken out.
+struct Spoil {
+    std::string_view table;
+    int id;
+    std::string_view column;
+    std::string_view value;
+};
+
+std::string quoted(std::string_view cell) {
+    if (cell.find_first_of(",\"\n") == std::string_view::npos)
+        return std::string(cell);
+    std::string text = "\"";
+    for (const char c : cell)
+        text += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return text + "\"";
+}
+
+/// The shipped text of the table with the spoil made. Rows 1 to 3 are the titles, the names and the types.
+std::string spoiled(const Spoil& spoil) {
+    constexpr int kNames = 2, kFirstData = 4;
+    const CsvReaderByString grid(TableText::find(spoil.table)->text);
+    std::string text;
+    for (int row = 1; row <= grid.RowCount(); ++row) {
+        const bool isTarget = row >= kFirstData && grid(row, 1) == std::to_string(spoil.id);
+        if (isTarget && spoil.column.empty())
+            continue;
+        for (int col = 1; col <= grid.ColCount(); ++col) {
+            const bool isCell = isTarget && grid(kNames, col) == spoil.column;
+            text += (col > 1 ? "," : "") + quoted(isCell ? spoil.value : grid(row, col));
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+/// A spoil and the line that tells it. `alsoTold` is a second fault that the spoil makes, of its own, in another table.
+struct Case {
+    Spoil spoil;
+    std::string_view line;
+    std::string_view alsoTold = {};
+};
+
+class TableRulesTest : public EngineTest {
+protected:
+    static void spoil(const Spoil& change) {
+        const std::string text = spoiled(change);
+        GameCfgDataBase::readFrom(
+            [=](std::string_view table) { return table == change.table ? std::optional(text) : std::nullopt; });
+    }
+    static std::set<std::string> faults() {
+        FaultReport report;
+        checkTableRules(report);
+        return report.faults();
+    }
+};
+
+TEST_F(TableRulesTest, TheShippedTablesHoldTogether) {
+    EXPECT_THAT(faults(), testing::IsEmpty());
+    EXPECT_NO_THROW(requireTablesHoldTogether());
+}
+
+TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
+    const Case cases[] = {
+        // The rows that the code names, and ids without a gap
+        {{"CfgCharacters", 1, "", ""}, "CfgCharacters.csv: id 1: missing, but the game needs it for the hero"},
+        {{"CfgCommon", 22, "", ""}, "CfgCommon.csv: id 22: missing, but the game needs it for the cap of energy"},
+        {{"CfgTalent", 5, "", ""},
+         "CfgTalent.csv: id 5: missing, but the game needs it for the talent that starts a run with a skill pick"},
+        {{"CfgEquipments", 508, "", ""},
+         "CfgEquipments.csv: id 508: missing, but the game needs it for the "
+         "developer's riches"},
+        {{"CfgLevel", 5, "", ""}, "CfgLevel.csv: id 6: the ids must count up from 1 without a gap"},
+        {{"CfgLevelInfo", 5, "", ""}, "CfgLevelInfo.csv: id 6: the ids must count up from 1 without a gap"},
+        // The general settings
+        {{"CfgCommon", 3, "value", "150"}, "CfgCommon.csv: id 3: the ultimate would not empty its meter"},
+        {{"CfgCommon", 7, "value", "5.5"}, "CfgCommon.csv: id 7: energy comes in whole points"},
+        {{"CfgCommon", 9, "content", "闯关扣除体力"},
+         "CfgCommon.csv: id 9: row 7, and no other, has the content 闯关扣除体力"},
+        {{"CfgCommon", 12, "value", "2"}, "CfgCommon.csv: id 12: must be a factor a little above 1"},
+        {{"CfgCommon", 31, "value", "1"}, "CfgCommon.csv: id 31: the longest wait is below the first"},
+        {{"CfgCommon", 33, "value", "1000"},
+         "CfgCommon.csv: id 32: a skill would lose all its weight before its top "
+         "level"},
+        // Equipment
+        {{"CfgEquipments", 1, "part", "2"}, "CfgEquipments.csv: id 1: this gift must be a weapon"},
+        {{"CfgEquipmentConvert", 1, "", ""}, "CfgEquipmentConvert.csv: no row for rank 1, quality 1"},
+        {{"CfgEquipmentDrop", 1, "weight_commom", "-1"},
+         "CfgEquipmentDrop.csv: id 1: needs a positive weight, and no "
+         "negative one"},
+        {{"CfgEquipmentAddition", 1, "weight", "0"}, "CfgEquipmentAddition.csv: id 1: the weight must be positive"},
+        {{"CfgEquipmentEnhance", 2, "enhanceLevel", "3"},
+         "CfgEquipmentEnhance.csv: id 2: the level must equal the id, "
+         "and cost at least one scroll"},
+        {{"CfgEquipmentEnhance", 1, "coinConsume", "99999"},
+         "CfgEquipmentEnhance.csv: a new player cannot pay the "
+         "tutorial's 100599 gold and 17 scrolls"},
+        // Characters and talents
+        {{"CfgCharacters", 1, "show_model", "rolecat"}, "CfgCharacters.csv: id 1: must be roletufka"},
+        {{"CfgCharacters", 1, "view", "1"}, "CfgCharacters.csv: id 1: the view must exceed the range"},
+        {{"CfgCharacters", 2, "critical", "0.5"},
+         "CfgCharacters.csv: id 2: a fight takes critical and cri_dmg from id "
+         "1, so all must share them"},
+        {{"CfgStarUp", 2, "role_id", "3"}, "CfgCharacters.csv: id 2: needs the same id in CfgStarUp"},
+        {{"CfgStarUp", 2, "piece", "1|2"},
+         "CfgStarUp.csv: id 2: needs five prices, six bonuses and an item as its "
+         "fragment"},
+        {{"CfgTalent", 1, "lv_2", "12"}, "CfgTalent.csv: id 1: level 2 gains nothing"},
+        {{"CfgTalent", 1, "max_level", "0"}, "CfgTalent.csv: id 1: max_level is from 1 to 20"},
+        {{"CfgTalentUpgrade", 1, "consume", "999"},
+         "CfgTalentUpgrade.csv: id 1: the tutorial's books must pay for the "
+         "first talent"},
+        {{"CfgTalentUpgrade", 1, "levelid", "4"},
+         "CfgTalentUpgrade.csv: id 1: levelid is not the last level of a "
+         "chapter"},
+        // Rewards
+        {{"CfgItems", 2, "icon", "gold"}, "CfgItems.csv: id 2: drops are told apart by icon: it needs its own"},
+        {{"CfgCommon", 26, "value", "99"}, "CfgCommon.csv: id 26: names no item"},
+        {{"CfgQuest", 2, "coinreward", "0"}, "CfgQuest.csv: id 2: needs a goal, and must pay gold"},
+        {{"CfgAchieve", 1, "type", "2"}, "CfgAchieve.csv: id 1: nothing counts this type"},
+        {{"CfgCheckIn", 2, "rewarditem", "99999"}, "CfgCheckIn.csv: id 2: names no reward"},
+        {{"CfgChapterReward", 1, "item", "1|20"},
+         "CfgChapterReward.csv: id 1: characterpiece and item are an id from 3 "
+         "to 14 and a count, or 0|0"},
+        {{"CfgChapterReward", 1, "level", "9"}, "CfgChapterReward.csv: id 1: its level is not in CfgLevel"},
+        {{"CfgLevelReward", 1, "coin_chance", "1|1"},
+         "CfgLevelReward.csv: id 1: each list has an ordinary, an elite "
+         "and a boss value"},
+        {{"CfgShopChest", 1, "equipment_dropId", "999"}, "CfgShopChest.csv: id 1: names no row of CfgEquipmentDrop"},
+        {{"CfgOfflineReward", 2, "", ""}, "CfgOfflineReward.csv: needs exactly one row for chapter 2"},
+        // Monsters, their skills and the levels
+        {{"CfgMonsters", 2, "unit_type", "5"}, "CfgMonsters.csv: id 2: unit_type is 2, 3 or 4"},
+        {{"CfgMonsters", 2, "range", "1"},
+         "CfgMonsters.csv: id 2: the crowd is kept at row 1's range, so a shorter "
+         "one never reaches the hero"},
+        {{"CfgSkillSectorhit", 201, "dmg_time", "5"}, "CfgSkillSectorhit.csv: id 201: the blow falls after the end"},
+        {{"CfgSkillList", 1, "name", "CfgSkillNone"}, "CfgSkillList.csv: id 1: there is no such table"},
+        {{"CfgMonsterPool", 11, "monster_boss", "1"},
+         "CfgMonsterPool.csv: id 11: num_boss is -1, or counts monsters of "
+         "unit_type 4"},
+        {{"CfgLevel", 5, "level_id", "7"},
+         "CfgLevel.csv: id 5: chapters, and the levels of each, count up from 1",
+         "CfgChapterReward.csv: id 2: its level is not in CfgLevel"},
+        {{"CfgLevel", 2, "monster_list", "4|777"},
+         "CfgLevel.csv: id 2: GameConfig/CfgMonsterPool.csv: no this config "
+         "(CfgMonsterPool has no row 777)"},
+        {{"CfgLevel", 2, "life_up", "0"}, "CfgLevel.csv: id 2: life_up and att_up are above 0"},
+        {{"CfgLevel", 5, "boss_adjoint", "11"}, "CfgLevel.csv: id 5: reinforcements that bring a boss never end"},
+        {{"CfgLevelInfo", 2, "node_name", "Lv9"}, "CfgLevelInfo.csv: id 2: this is node Lv2"},
+        // The skills of a run and their buffs
+        {{"CfgAbility", 1100, "name", "冰"},
+         "CfgAbility.csv: id 1100: its name and element must be those of its row in "
+         "CfgAbilityRandom"},
+        {{"CfgAbilityComb", 1, "type", "9"}, "CfgAbilityComb.csv: fire has no row"},
+        {{"CfgAbility", 1100, "buff", "99999"},
+         "CfgAbility.csv: id 1100: no row of CfgBuffList_BUFF holds the buff "
+         "99999"},
+        {{"CfgBuffSlow", 950, "value", "-1"},
+         "CfgBuffSlow.csv: id 950: a slow lengthens the attack interval, so it is "
+         "positive"},
+        {{"CfgBuffMissileSpeed", 1200, "value", "0.5"},
+         "CfgBuffMissileSpeed.csv: id 1200: the value lies between -1 "
+         "and 0"},
+        {{"CfgBuffRecoveryHp", 800, "rate", "0.15"}, "CfgBuffRecoveryHp.csv: id 800: chances come in tenths"},
+        // The tutorial
+        {{"CfgZGuideMask", 1, "nextid", "2"}, "CfgZGuideMask.csv: id 1: nextid must be 0"},
+        {{"CfgZGuideMask", 1, "islight", "2"}, "CfgZGuideMask.csv: id 1: islight must be 0 or 1"},
+    };
+    for (const auto& [change, line, alsoTold] : cases) {
+        spoil(change);
+        std::set<std::string> expected = {fmt::format("GameConfig/{}", line)};
+        if (!alsoTold.empty())
+            expected.insert(fmt::format("GameConfig/{}", alsoTold));
+        EXPECT_EQ(faults(), expected) << change.table << " " << change.id << " " << change.column;
+    }
+}
+
+TEST_F(TableRulesTest, TheGameRefusesTablesThatDoNotHoldTogetherWithTheLineOfTheCause) {
+    // The hero's row is gone, so the ids have a gap too, and every rule about characters would fail.
+    spoil({"CfgCharacters", 1, "", ""});
+    EXPECT_THAT([] { requireTablesHoldTogether(); },
+                testing::ThrowsMessage<BrokenTable>(
+                    "GameConfig/CfgCharacters.csv: id 1: missing, but the game needs it for the hero"));
+    // The game's start leaves the campaign's design to the checker.
+    spoil({"CfgCharacters", 1, "view", "1"});
+    EXPECT_NO_THROW(requireTablesHoldTogether());
+}
+
+}  // namespace
