@@ -109,10 +109,8 @@ TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
         {{"CfgCharacters", 2, "critical", "0.5"},
          "CfgCharacters.csv: id 2: a fight takes critical and cri_dmg from id "
          "1, so all must share them"},
-        {{"CfgStarUp", 2, "role_id", "3"}, "CfgCharacters.csv: id 2: needs the same id in CfgStarUp"},
-        {{"CfgStarUp", 2, "piece", "1|2"},
-         "CfgStarUp.csv: id 2: needs five prices, six bonuses and an item as its "
-         "fragment"},
+        {{"CfgStarUp", 2, "", ""}, "CfgCharacters.csv: id 2: needs the same id in CfgStarUp"},
+        {{"CfgStarUp", 2, "piece", "1|2"}, "CfgStarUp.csv: id 2: needs five prices and six bonuses"},
         {{"CfgTalent", 1, "lv_2", "12"}, "CfgTalent.csv: id 1: level 2 gains nothing"},
         {{"CfgTalent", 1, "max_level", "0"}, "CfgTalent.csv: id 1: max_level is from 1 to 20"},
         {{"CfgTalentUpgrade", 1, "consume", "999"},
@@ -123,18 +121,14 @@ TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
          "chapter"},
         // Rewards
         {{"CfgItems", 2, "icon", "gold"}, "CfgItems.csv: id 2: drops are told apart by icon: it needs its own"},
-        {{"CfgCommon", 26, "value", "99"}, "CfgCommon.csv: id 26: names no item"},
         {{"CfgQuest", 2, "coinreward", "0"}, "CfgQuest.csv: id 2: needs a goal, and must pay gold"},
         {{"CfgAchieve", 1, "type", "2"}, "CfgAchieve.csv: id 1: nothing counts this type"},
-        {{"CfgCheckIn", 2, "rewarditem", "99999"}, "CfgCheckIn.csv: id 2: names no reward"},
         {{"CfgChapterReward", 1, "item", "1|20"},
-         "CfgChapterReward.csv: id 1: characterpiece and item are an id from 3 "
-         "to 14 and a count, or 0|0"},
-        {{"CfgChapterReward", 1, "level", "9"}, "CfgChapterReward.csv: id 1: its level is not in CfgLevel"},
+         "CfgChapterReward.csv: id 1: characterpiece and item go into the bag, where gold and diamonds have no "
+         "place"},
         {{"CfgLevelReward", 1, "coin_chance", "1|1"},
          "CfgLevelReward.csv: id 1: each list has an ordinary, an elite "
          "and a boss value"},
-        {{"CfgShopChest", 1, "equipment_dropId", "999"}, "CfgShopChest.csv: id 1: names no row of CfgEquipmentDrop"},
         {{"CfgOfflineReward", 2, "", ""}, "CfgOfflineReward.csv: needs exactly one row for chapter 2"},
         // Monsters, their skills and the levels
         {{"CfgMonsters", 2, "unit_type", "5"}, "CfgMonsters.csv: id 2: unit_type is 2, 3 or 4"},
@@ -142,16 +136,13 @@ TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
          "CfgMonsters.csv: id 2: the crowd is kept at row 1's range, so a shorter "
          "one never reaches the hero"},
         {{"CfgSkillSectorhit", 201, "dmg_time", "5"}, "CfgSkillSectorhit.csv: id 201: the blow falls after the end"},
-        {{"CfgSkillList", 1, "name", "CfgSkillNone"}, "CfgSkillList.csv: id 1: there is no such table"},
         {{"CfgMonsterPool", 11, "monster_boss", "1"},
          "CfgMonsterPool.csv: id 11: num_boss is -1, or counts monsters of "
          "unit_type 4"},
         {{"CfgLevel", 5, "level_id", "7"},
          "CfgLevel.csv: id 5: chapters, and the levels of each, count up from 1",
-         "CfgChapterReward.csv: id 2: its level is not in CfgLevel"},
-        {{"CfgLevel", 2, "monster_list", "4|777"},
-         "CfgLevel.csv: id 2: GameConfig/CfgMonsterPool.csv: no this config "
-         "(CfgMonsterPool has no row 777)"},
+         "CfgChapterReward.csv: id 2, column \"level\": names 5, which chapter 1 of GameConfig/CfgLevel.csv does not "
+         "have"},
         {{"CfgLevel", 2, "life_up", "0"}, "CfgLevel.csv: id 2: life_up and att_up are above 0"},
         {{"CfgLevel", 5, "boss_adjoint", "11"}, "CfgLevel.csv: id 5: reinforcements that bring a boss never end"},
         {{"CfgLevelInfo", 2, "node_name", "Lv9"}, "CfgLevelInfo.csv: id 2: this is node Lv2"},
@@ -160,9 +151,6 @@ TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
          "CfgAbility.csv: id 1100: its name and element must be those of its row in "
          "CfgAbilityRandom"},
         {{"CfgAbilityComb", 1, "type", "9"}, "CfgAbilityComb.csv: fire has no row"},
-        {{"CfgAbility", 1100, "buff", "99999"},
-         "CfgAbility.csv: id 1100: no row of CfgBuffList_BUFF holds the buff "
-         "99999"},
         {{"CfgBuffSlow", 950, "value", "-1"},
          "CfgBuffSlow.csv: id 950: a slow lengthens the attack interval, so it is "
          "positive"},

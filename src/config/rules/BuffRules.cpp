@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "config/AllTables.h"
 #include "config/BuffKinds.h"
 #include "config/rules/RuleTopics.h"
 #include "config/tables/EffectBuffTables.h"
@@ -12,14 +11,7 @@
 
 namespace {
 
-const CfgBuffList_BUFF* bandOf(int buffId) {
-    return CfgBuffList_BUFF::findIf([&](const CfgBuffList_BUFF& band) {
-        return BuffRange{band.id_from, band.id_end}.holds(buffId);
-    });
-}
-
 void checkGrant(FaultReport& report, const std::string& place, int buffId) {
-    report.require(bandOf(buffId), place, "no row of CfgBuffList_BUFF holds the buff {}", buffId);
     for (const BuffRange debuffs :
          {BuffKinds::slowAtkRgeArr, BuffKinds::dotRgeArr, BuffKinds::slowRateRgeArr, BuffKinds::paralyRgeArr})
         report.require(!debuffs.holds(buffId), place, "the debuff {} is granted by its id in CfgBuffAttackAddition",
@@ -30,13 +22,6 @@ template <class Row>
 void requireTenths(FaultReport& report, const Row& row, float chance) {
     constexpr float kRounding = 1e-4f;
     report.require(std::abs(chance * 10 - std::round(chance * 10)) < kRounding, placeOf(row), "chances come in tenths");
-}
-
-void checkBands(FaultReport& report) {
-    const std::vector<TableInfo> tables = allTables();
-    for (const CfgBuffList_BUFF& band : CfgBuffList_BUFF::rows())
-        report.require(std::ranges::count(tables, band.name, &TableInfo::name), placeOf(band),
-                       "there is no such table");
 }
 
 void checkGrants(FaultReport& report) {
@@ -72,6 +57,5 @@ void checkBuffRules(FaultReport& report) {
 }
 
 void checkBuffDesign(FaultReport& report) {
-    report.judge(placeOf<CfgBuffList_BUFF>(), checkBands);
     report.judge(placeOf<CfgBuffRecoveryHp>(), checkChances);
 }

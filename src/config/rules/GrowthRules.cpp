@@ -34,8 +34,8 @@ void checkHero(FaultReport& report) {
 
 void checkStars(FaultReport& report) {
     for (const CfgStarUp& row : CfgStarUp::rows())
-        report.require(row.piece.size() == kMostStars && row.star.size() > kMostStars && CfgItems::find(row.piece_id),
-                       placeOf(row), "needs five prices, six bonuses and an item as its fragment");
+        report.require(row.piece.size() == kMostStars && row.star.size() > kMostStars, placeOf(row),
+                       "needs five prices and six bonuses");
 }
 
 /// `top` is the highest value of its kind in the storeys below.
@@ -65,8 +65,6 @@ void checkTalents(FaultReport& report) {
         checkTalent(report, talent, topOfKind[talent.effect_type]);
         report.require(kindsByStorey.emplace(talent.tier, talent.effect_type).second, placeOf(talent),
                        "its storey already has a talent of this kind");
-        report.require(CfgTalentUpgrade::find(&CfgTalentUpgrade::tier, talent.tier), placeOf<CfgTalentUpgrade>(),
-                       "storey {} has no price", talent.tier);
     }
     const CfgTalent& startSkill = CfgTalent::byId(NamedRows::kStartSkillTalent);
     report.require(TalentKind(startSkill.effect_type) == TalentKind::StartSkill && startSkill.max_level == 1,

@@ -71,8 +71,6 @@ void checkLevel(FaultReport& report, const CfgLevel& level) {
     const bool opens = level.level_id == 1 && level.chapter_id == (before ? before->chapter_id : 0) + 1;
     const bool follows = before && before->chapter_id == level.chapter_id && before->level_id + 1 == level.level_id;
     report.require(opens || follows, placeOf(level), "chapters, and the levels of each, count up from 1");
-    // Every wave and escort group can be spawned: a level that lacks one could be neither fought nor left.
-    censusOf(level.monster_list);
     if (level.boss_adjoint != std::vector{0})
         report.require(std::ranges::none_of(level.boss_adjoint, isBossWave), placeOf(level),
                        "reinforcements that bring a boss never end");

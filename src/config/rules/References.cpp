@@ -11,6 +11,7 @@
 #include <fmt/ranges.h>
 
 #include "config/AllTables.h"
+#include "config/TableText.h"
 #include "config/tables/CreatureTables.h"
 #include "config/tables/EffectBuffTables.h"
 #include "config/tables/EquipmentTables.h"
@@ -313,6 +314,8 @@ const std::vector<Rule>& references() {
 }  // namespace
 
 void checkReferences(FaultReport& report) {
+    // A rule that reads a table which an earlier stage found at fault keeps quiet: a row that is gone from one table
+    // is told once, and not again by each cell that names it.
     for (const Rule& rule : references())
-        rule(report);
+        report.judge(TableText::kFolder, rule);
 }

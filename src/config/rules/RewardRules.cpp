@@ -7,11 +7,9 @@
 #include "config/NamedRows.h"
 #include "config/rules/RuleTopics.h"
 #include "config/tables/CreatureTables.h"
-#include "config/tables/EquipmentTables.h"
 #include "config/tables/GeneralTables.h"
 #include "config/tables/LevelTables.h"
 #include "config/tables/RewardTables.h"
-#include "engine/base/Text.h"
 
 namespace {
 
@@ -26,12 +24,6 @@ void checkItems(FaultReport& report) {
     std::set<std::string> icons;
     for (const CfgItems& item : CfgItems::rows())
         report.require(icons.insert(item.icon).second, placeOf(item), "drops are told apart by icon: it needs its own");
-}
-
-void checkActivityChests(FaultReport& report) {
-    for (const ActivityChest& chest : kActivityChests)
-        report.require(CfgItems::find(CfgCommon::whole(chest.id)), placeOf(CfgCommon::byId(int(chest.id))),
-                       "names no item");
 }
 
 /// Quests of a type that nothing counts can never be done, and only the first of a type is counted.
@@ -56,23 +48,12 @@ void checkAchievements(FaultReport& report) {
     }
 }
 
-bool namesAReward(const CfgCheckIn& day) {
-    switch (ItemType(engine::parseNumber<int>(day.rewardtype).value_or(0))) {
-        case ItemType::Item: return CfgItems::find(day.rewarditem);
-        case ItemType::Role: return CfgCharacters::find(day.rewarditem);
-        case ItemType::Equip: return CfgEquipments::find(day.rewarditem);
-        default: return false;
-    }
-}
-
 void checkSignIn(FaultReport& report) {
     for (const int first : {0, 1}) {
         const auto week = CfgCheckIn::where([&](const CfgCheckIn& day) { return day.isfirstweek == first; });
         report.require(week.size() == kDaysPerWeek, placeOf<CfgCheckIn>(), "needs seven rows with isfirstweek {}",
                        first);
     }
-    for (const CfgCheckIn& day : CfgCheckIn::rows())
-        report.require(namesAReward(day) && day.num > 0, placeOf(day), "names no reward");
 }
 
 void checkCharacterGifts(FaultReport& report) {
@@ -84,21 +65,20 @@ void checkCharacterGifts(FaultReport& report) {
     }
 }
 
-/// An award's items go straight into the bag, where gold and diamonds have no place.
+/// An award's items go straight into the bag, where gold and diamonds have no place. That the pair names an item and
+/// a count is a reference of its own.
 bool isBagItemOrNone(const std::vector<int>& idAndCount) {
-    return idAndCount.size() == 2 && (idAndCount[0] == 0 || (idAndCount[0] > ItemId::Diamond &&
-                                                             CfgItems::find(idAndCount[0]) && idAndCount[1] > 0));
+    return idAndCount.empty() || idAndCount[0] == 0 || idAndCount[0] > ItemId::Diamond;
 }
 
 void checkChapterAwards(FaultReport& report) {
     for (const CfgChapterReward& award : CfgChapterReward::rows())
         report.require(isBagItemOrNone(award.characterpiece) && isBagItemOrNone(award.item), placeOf(award),
-                       "characterpiece and item are an id from 3 to 14 and a count, or 0|0");
+                       "characterpiece and item go into the bag, where gold and diamonds have no place");
 }
 
 void checkAwardLevels(FaultReport& report) {
     for (const CfgChapterReward& award : CfgChapterReward::rows()) {
-        report.require(CfgLevel::of(award.chapter, award.level), placeOf(award), "its level is not in CfgLevel");
         if (const CfgChapterReward* next = CfgChapterReward::find(award.id + 1);
             !next || next->chapter != award.chapter)
             report.require(!CfgLevel::of(award.chapter, award.level + 1), placeOf(award),
@@ -121,10 +101,7 @@ void checkChapters(FaultReport& report) {
 }
 
 void checkChapterDrops(FaultReport& report) {
-    for (const CfgShopChest& row : CfgShopChest::rows())
-        report.require(CfgEquipmentDrop::find(row.equipment_dropId), placeOf(row), "names no row of CfgEquipmentDrop");
     for (const CfgLevelReward& row : CfgLevelReward::rows()) {
-        report.require(CfgEquipmentDrop::find(row.equipment_drop), placeOf(row), "names no row of CfgEquipmentDrop");
         for (const std::size_t size :
              {row.equip_chance.size(), row.coin_chance.size(), row.scroll_chance.size(), row.book_chance.size(),
               row.cion_drop.size(), row.scroll_drop.size(), row.book_drop.size()})
@@ -136,7 +113,6 @@ void checkChapterDrops(FaultReport& report) {
 
 void checkRewardRules(FaultReport& report) {
     report.judge(placeOf<CfgItems>(), checkItems);
-    report.judge(placeOf<CfgCommon>(), checkActivityChests);
     report.judge(placeOf<CfgCheckIn>(), checkSignIn);
     report.judge(placeOf<CfgChapterReward>(), checkChapterAwards);
     report.judge(placeOf<CfgLevelReward>(), checkChapters);

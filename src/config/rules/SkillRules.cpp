@@ -1,8 +1,7 @@
-// The monsters' skills: every range of ids names its table, and each blow falls before its skill ends.
+// The monsters' skills: each blow falls before its skill ends.
 
 #include <algorithm>
 
-#include "config/AllTables.h"
 #include "config/rules/RuleTopics.h"
 #include "config/tables/SkillTables.h"
 
@@ -10,12 +9,6 @@ namespace {
 
 /// The earliest that a class ends its sector strike, and its circle strike after the warning is full.
 constexpr float kSectorSeconds = 2, kCircleRecovery = 1.4f;
-
-void checkRanges(FaultReport& report) {
-    const std::vector<TableInfo> tables = allTables();
-    for (const CfgSkillList& row : CfgSkillList::rows())
-        report.require(std::ranges::count(tables, row.name, &TableInfo::name), placeOf(row), "there is no such table");
-}
 
 void checkTiming(FaultReport& report) {
     for (const CfgSkillSectorhit& row : CfgSkillSectorhit::rows())
@@ -27,6 +20,5 @@ void checkTiming(FaultReport& report) {
 }  // namespace
 
 void checkSkillDesign(FaultReport& report) {
-    report.judge(placeOf<CfgSkillList>(), checkRanges);
     report.judge(placeOf<CfgSkillSectorhit>(), checkTiming);
 }

@@ -3,6 +3,7 @@
 #include "config/AllTables.h"
 #include "config/ConfigError.h"
 #include "config/GameCfgDataBase.h"
+#include "config/rules/References.h"
 #include "config/rules/RuleTopics.h"
 
 namespace {
@@ -13,12 +14,9 @@ void checkLoads(FaultReport& report) {
 }
 
 /// What the other rules take for granted, in the order in which each takes the ones before it for granted: that a
-/// table can be read, that the rows which the code names are there, that ids run without a gap.
-constexpr void (*kPremises[])(FaultReport&) = {
-    checkLoads, checkNamedRows, checkIdsInOrder,
-    // The references run here, last of the premises: each column that names rows of another table names rows that it
-    // has. Until then a value rule that meets a missing row tells it as the row's own fault.
-};
+/// table can be read, that the rows which the code names are there, that ids run without a gap, and that each cell
+/// which names a row of a table names one that it has.
+constexpr void (*kPremises[])(FaultReport&) = {checkLoads, checkNamedRows, checkIdsInOrder, checkReferences};
 
 void noDesign(FaultReport&) {}
 
