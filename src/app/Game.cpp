@@ -1,9 +1,9 @@
 #include "app/Game.h"
 
-#include <stdexcept>
-
+#include "app/BadOption.h"
 #include "app/GameComponents.h"
 #include "config/rules/TableRules.h"
+#include "engine/content/ContentError.h"
 #include "engine/content/Json.h"
 #include "engine/java/Host.h"
 #include "engine/os/Platform.h"
@@ -27,13 +27,18 @@ Component* findGameManager() {
 Component& gameManager() {
     if (Component* manager = findGameManager())
         return *manager;
-    throw std::invalid_argument("--set: the first scene has no MyGameMgr to take the switches");
+    throw BadOption("--set: the first scene has no MyGameMgr to take the switches");
 }
 
+/// A value that the manager's field cannot take is the option's fault, not the content's.
 void setField(Component& component, const std::string& name, const std::string& json) {
     const std::string record = fmt::format(R"({{"{}": {}}})", name, json);
-    JsonReader fields(std::string_view(record), "--set", JsonReader::Unknown::Fail);
-    transfer(fields, component);
+    try {
+        JsonReader fields(std::string_view(record), "--set", JsonReader::Unknown::Fail);
+        transfer(fields, component);
+    } catch (const ContentError& error) {
+        throw BadOption(error.what());
+    }
 }
 
 }  // namespace

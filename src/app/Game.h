@@ -11,8 +11,8 @@ public:
     /// Throws if the profile cannot be opened.
     explicit Game(Options options = {}, std::uint64_t seed = 1);
 
-    /// Puts up the first scene, with the switches of the options. Throws `std::invalid_argument` if it cannot take the
-    /// switches, and `engine::Fatal` if it is malformed or cannot be set up.
+    /// Puts up the first scene, with the switches of the options. Throws `BadOption` if it cannot take the switches,
+    /// and `engine::Fatal` if it is malformed or cannot be set up.
     void start();
     /// Plays one frame; `draw` is called when it is ready to be shown.
     void frame(double seconds, const std::function<void()>& draw = {}) { runner.frame(seconds, draw); }

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "app/BadOption.h"
 #include "engine/base/Text.h"
 
 using namespace engine;
@@ -24,15 +25,14 @@ int parseSide(std::string_view text) {
 void Options::setSize(std::string_view text) {
     const auto sides = split(text, 'x');
     if (sides.size() != 2 || !parseSide(sides[0]) || !parseSide(sides[1]))
-        throw std::invalid_argument(
-            fmt::format("--size {}: expected WxH, each from {} to {}", text, kSmallestSide, kLargestSide));
+        throw BadOption(fmt::format("--size {}: expected WxH, each from {} to {}", text, kSmallestSide, kLargestSide));
     size = PixelSize{parseSide(sides[0]), parseSide(sides[1])};
 }
 
 void Options::setSwitch(std::string_view assignment) {
     const auto require = [&](bool holds, std::string_view expected) {
         if (!holds)
-            throw std::invalid_argument(fmt::format("--set {}: expected {}", assignment, expected));
+            throw BadOption(fmt::format("--set {}: expected {}", assignment, expected));
     };
     const auto sides = split(assignment, '=');
     require(sides.size() == 2, "NAME=VALUE");

@@ -18,8 +18,8 @@ struct Options {
     std::map<std::string, std::string> switches;
     bool phone = false;
 
-    /// Takes "540x960". Throws `std::invalid_argument`.
+    /// Takes "540x960". Throws `BadOption`.
     void setSize(std::string_view text);
-    /// Takes "NAME=VALUE". Throws `std::invalid_argument`.
+    /// Takes "NAME=VALUE". Throws `BadOption`.
     void setSwitch(std::string_view assignment);
 };

@@ -1,6 +1,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
+
+/// The hero as the equipment page shows him: attack and life in its details, the weapon's rank and level on its slot.
+struct Strength {
+    int attack = 0, life = 0;
+    int weaponRank = 0, weaponLevel = 0;  ///< rank 0 for an empty slot
+};
 
 /// What a career has come to so far. It outlives each start of the game, so it holds plain numbers only.
 struct Diary {
@@ -13,7 +20,9 @@ struct Diary {
     std::array<int, kChapters + 1> wonOnDay{};
     std::array<int, kChapters + 1> furthestLevel{};
     int defeats = 0;
-    int attack = 0, life = 0, weaponRank = 0, weaponLevel = 0;  ///< as the equipment page showed them last
+    /// As the player read it before the fight at hand; not read when the tutorial led him from its last fight or from
+    /// the login straight into this one, with no page between.
+    std::optional<Strength> strength;
     int signIns = 0, idleRewards = 0, taskClaims = 0, chapterAwards = 0, boxes = 0;
     bool over = false;  ///< the player has put the game away for good
 

@@ -30,6 +30,15 @@ int savedNumber(std::string_view key) {
     return json == "null" ? 0 : std::stoi(json);
 }
 
+std::string describe(const std::optional<Strength>& strength) {
+    if (!strength)
+        return "strength not shown: the tutorial led him into this fight";
+    const std::string weapon =
+        strength->weaponRank ? fmt::format("a weapon of rank {} at +{}", strength->weaponRank, strength->weaponLevel)
+                             : "no weapon";
+    return fmt::format("attack {}, life {}, {}", strength->attack, strength->life, weapon);
+}
+
 std::string clockText() {
     const DateTime::Parts now = WallClock::get().local().parts();
     return fmt::format("{:02}:{:02}", now.hour, now.minute);
@@ -211,22 +220,23 @@ void Sitting::upgrade() {
     wearBest();
     resolveSpares();
     strengthen();
-    readStrength();
     buyTalents();
     goHome();
 }
 
-// As the details of the equipment page show them.
+// From the home page to the equipment page and its details, and back.
 void Sitting::readStrength() {
+    does("tap BtnEquip");
     player.wait(kReadingSeconds);  // while the fight power counts up, the stars take the touch
     does("tap detailsbtn");
     does("until visible arr/Value within 2");
-    diary.attack = numberIn("arr/Value");
-    diary.life = numberIn("life/Value");
+    Strength strength{.attack = numberIn("arr/Value"), .life = numberIn("life/Value")};
     does("tap 100 300");
     player.wait(kGlanceSeconds);
-    diary.weaponRank = sees("Slots/weapon/rank") ? numberIn("Slots/weapon/rank") : 0;
-    diary.weaponLevel = sees("Slots/weapon/count") ? numberIn("Slots/weapon/count") : 0;
+    strength.weaponRank = sees("Slots/weapon/rank") ? numberIn("Slots/weapon/rank") : 0;
+    strength.weaponLevel = sees("Slots/weapon/count") ? numberIn("Slots/weapon/count") : 0;
+    diary.strength = strength;
+    goHome();
 }
 
 void Sitting::wearBest() {
@@ -298,6 +308,7 @@ bool Sitting::startRun() {
         return false;
     if (numberIn("UserInfo/Power/Text") < numberIn("BtnStartGame/Cost/Text"))
         return false;
+    readStrength();
     does("tap BtnStartGame");
     does("until scene Level within 10");
     return true;
@@ -327,11 +338,10 @@ void Sitting::fight() {
     does("until visible MainPanel");
     player.wait(kReadingSeconds);
     diary.furthestLevel[chapter] = savedNumber(fmt::format("gameProcessKey/{}", chapter));
-    fmt::print(
-        "day {:2} {}  chapter {} try {:2}: {}, furthest level {}; attack {}, life {}, weapon of rank {} at +{}, "
-        "gold {}\n",
-        diary.day, clockText(), chapter, attempt, won ? "won" : "lost", diary.furthestLevel[chapter], diary.attack,
-        diary.life, diary.weaponRank, diary.weaponLevel, numberIn("UserInfo/Money/Text"));
+    fmt::print("day {:2} {}  chapter {} try {:2}: {}, furthest level {}; {}, gold {}\n", diary.day, clockText(),
+               chapter, attempt, won ? "won" : "lost", diary.furthestLevel[chapter], describe(diary.strength),
+               numberIn("UserInfo/Money/Text"));
+    diary.strength.reset();  // the next fight needs a reading of its own
 }
 
 // He never touches the screen again: the run ends when the hero dies.

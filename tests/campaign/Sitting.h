@@ -43,12 +43,12 @@ private:
     void wearBest();
     void resolveSpares();
     void strengthen();
-    void readStrength();
     void buyTalents();
     void goHome();
 
-    /// False when the energy is short, or every chapter is won.
+    /// False when the energy is short, or every chapter is won. He reads his strength first.
     bool startRun();
+    void readStrength();
     void fight();
     void watchFight(int chapter);
 

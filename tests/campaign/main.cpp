@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kTwoWeeks = 14;
+constexpr int kTwoWeeks = 14, kAYear = 365;
 
 struct Expectation {
     std::string_view player;
@@ -47,12 +47,15 @@ int main(int argc, char** argv) {
         std::string player = "full";
         std::uint64_t seed = 1;
         int days = kTwoWeeks;
-        CLI::App app("Plays the campaign from a fresh profile, as one kind of player, and checks how far he gets.");
-        app.add_option("--player", player, "full, no-upgrades or no-touches")
+        CommandLine line("campaign",
+                         "Plays the campaign from a fresh profile, as one kind of player, and checks how far he gets.");
+        line.parser()
+            .add_option("--player", player, "full, no-upgrades or no-touches")
             ->check(CLI::IsMember({"full", "no-upgrades", "no-touches"}));
-        playtest::addSeedOption(app, seed);
-        app.add_option("--days", days, "How many days of the game's clock he has")->check(CLI::PositiveNumber);
-        CLI11_PARSE(app, argc, argv);
+        playtest::addSeedOption(line, seed);
+        line.addWholeNumber("--days", days, 1, kAYear, "How many days of the game's clock he has");
+        if (!line.parse({argv + 1, argv + argc}))
+            return 0;
 
         const Expectation& expectation =
             *std::ranges::find(kExpectations, std::string_view(player), &Expectation::player);

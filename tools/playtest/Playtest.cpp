@@ -5,7 +5,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/BadOption.h"
 #include "app/CommandLine.h"
+#include "config/ConfigError.h"
 #include "engine/storage/SaveStore.h"
 #include "playtest/Player.h"
 #include "playtest/Process.h"
@@ -93,8 +95,10 @@ int Playtest::playRun(const Plan& plan, const Settings& settings, ClockSetting& 
         const Line starting{script, "starting the game"};
         try {
             player.start();
-        } catch (const std::invalid_argument&) {
-            throw;  // a switch that the first scene cannot take, which is a bad option
+        } catch (const BadOption&) {
+            throw;  // a switch that the first scene cannot take
+        } catch (const BrokenTable&) {
+            throw;  // tables that do not hold together end the game before its first scene, as in the window
         } catch (const std::exception& fault) {
             starting.fail(fault.what());  // content that the first scene meets is a fault, as any later one is
         }

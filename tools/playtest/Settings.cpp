@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
 
+#include "app/BadOption.h"
 #include "app/CommandLine.h"
 #include "engine/base/Text.h"
 
@@ -16,6 +17,7 @@ namespace {
 constexpr std::string_view kSampleTime = "2027-03-01T09:00:00";
 constexpr int kFarthestZoneHours = 14;
 constexpr std::uint64_t kLargestSeed = std::numeric_limits<std::uint64_t>::max();
+constexpr int kFewestFrames = 10, kMostFrames = 1000;
 
 std::optional<int> parseZone(std::string_view zone) {
     if (zone == "Z")
@@ -28,22 +30,10 @@ std::optional<int> parseZone(std::string_view zone) {
     return int(*hours * 60 + *minutes) * (zone[0] == '-' ? -60 : 60);
 }
 
-/// Decimal, and within the type: the command-line parser's own reading would take "010" for 8, wrap "-1" round to the
-/// largest seed and clamp a longer number to it.
-std::uint64_t parseSeed(std::string_view text) {
-    const auto seed = parseNumber<std::uint64_t>(text);
-    if (!seed)
-        throw std::invalid_argument(fmt::format("--seed {}: expected a whole number from 0 to {}", text, kLargestSeed));
-    return *seed;
-}
-
 }  // namespace
 
-void addSeedOption(CLI::App& parser, std::uint64_t& seed) {
-    parser.add_option("--seed")
-        ->description(fmt::format("The seed of the random numbers, from 0 to {} ({})", kLargestSeed, seed))
-        ->type_name("N")
-        ->each([&seed](const std::string& text) { seed = parseSeed(text); });
+void addSeedOption(CommandLine& line, std::uint64_t& seed) {
+    line.addWholeNumber("--seed", seed, std::uint64_t(0), kLargestSeed, "The seed of the random numbers");
 }
 
 ClockSetting ClockSetting::parse(std::string_view text) {
@@ -51,7 +41,7 @@ ClockSetting ClockSetting::parse(std::string_view text) {
     const auto local = DateTime::parse(text.substr(0, zoneAt));
     const auto zone = parseZone(text.substr(zoneAt));
     if (!local || !zone)
-        throw std::invalid_argument(fmt::format("--clock {}: expected a time like {}+08:00", text, kSampleTime));
+        throw BadOption(fmt::format("--clock {}: expected a time like {}+08:00", text, kSampleTime));
     return {*local, *zone};
 }
 
@@ -60,11 +50,11 @@ std::optional<Settings> Settings::parse(std::vector<std::string> arguments) {
     CommandLine line("playtest", "Plays a script on the real game, without a window. See docs/playtest.md.",
                      settings.game);
     CLI::App& parser = line.parser();
-    addSeedOption(parser, settings.seed);
+    addSeedOption(line, settings.seed);
     parser.add_option("--clock", "The time and zone to start at (2027-03-01T09:00:00+08:00)")
         ->type_name("TIME")
         ->each([&](const std::string& text) { settings.clock = ClockSetting::parse(text); });
-    parser.add_option("--fps", settings.framesPerSecond, "Frames a second (60)")->check(CLI::Range(10, 1000));
+    line.addWholeNumber("--fps", settings.framesPerSecond, kFewestFrames, kMostFrames, "Frames a second");
     parser.add_option("SCRIPT", settings.script, "The script; - reads standard input")->required();
     return line.parse(std::move(arguments)) ? std::optional(settings) : std::nullopt;
 }

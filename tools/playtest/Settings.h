@@ -5,9 +5,7 @@
 #include "app/Options.h"
 #include "engine/time/WallClock.h"
 
-namespace CLI {
-class App;
-}
+class CommandLine;
 
 namespace playtest {
 
@@ -15,7 +13,7 @@ struct ClockSetting {
     engine::DateTime local{{2027, 3, 1, 9}};
     int zoneSeconds = 8 * 3600;
 
-    /// From "2027-03-01T09:00:00+08:00", or with "Z" for the zone. Throws `std::invalid_argument`.
+    /// From "2027-03-01T09:00:00+08:00", or with "Z" for the zone. Throws `BadOption`.
     static ClockSetting parse(std::string_view text);
     bool operator==(const ClockSetting&) const = default;
 };
@@ -32,8 +30,7 @@ struct Settings {
     static std::optional<Settings> parse(std::vector<std::string> arguments);
 };
 
-/// Adds `--seed N`, which takes any value of the seed's type and refuses, rather than wraps, a number outside it.
-/// `seed` holds the default.
-void addSeedOption(CLI::App& parser, std::uint64_t& seed);
+/// Adds `--seed N`, which takes any value of the seed's type. `seed` holds the default.
+void addSeedOption(CommandLine& line, std::uint64_t& seed);
 
 }  // namespace playtest
