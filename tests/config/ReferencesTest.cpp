@@ -29,6 +29,7 @@ protected:
     static std::set<std::string> faults() {
         FaultReport report;
         checkReferences(report);
+        checkCampaignReferences(report);
         return report.faults();
     }
 

@@ -267,21 +267,15 @@ const std::vector<Rule>& references() {
         positive(COLUMN(CfgCheckIn, num)),
         namesWithCount(COLUMN(CfgChapterReward, characterpiece), to<CfgItems>),
         namesWithCount(COLUMN(CfgChapterReward, item), to<CfgItems>),
-        names(COLUMN(CfgChapterReward, chapter), chapters),
-        names(COLUMN(CfgChapterReward, level), LevelIn{&CfgChapterReward::chapter}),
         names(COLUMN(CfgCommon, value),
               inRows({CommonId::Activity50, CommonId::Activity100, CommonId::Activity150}, to<CfgItems>)),
-        names(COLUMN(CfgShopChest, chapter), chapters),
         names(COLUMN(CfgShopChest, equipment_dropId), to<CfgEquipmentDrop>),
-        names(COLUMN(CfgOfflineReward, chapter), chapters),
-        names(COLUMN(CfgLevelReward, chapter_id), chapters),
         names(COLUMN(CfgLevelReward, equipment_drop), to<CfgEquipmentDrop>),
         names(COLUMN(CfgEquipmentDrop, equipment_rank), ValueOf{COLUMN(CfgEquipments, rank)}),
 
         // Levels and their waves
         names(COLUMN(CfgLevel, monster_list), to<Pool>),
         names(COLUMN(CfgLevel, boss_adjoint), to<Pool>, kNoEscorts),
-        names(COLUMN(CfgLevelInfo, chapter_id), chapters),
         names(COLUMN(Pool, monster_commom), to<CfgMonsters>, Pool::kNone),
         names(COLUMN(Pool, monster_elite), to<CfgMonsters>, Pool::kNone),
         names(COLUMN(Pool, monster_boss), to<CfgMonsters>, Pool::kNone),
@@ -290,7 +284,6 @@ const std::vector<Rule>& references() {
         names(COLUMN(CfgStarUp, role_id), to<CfgCharacters>),
         names(COLUMN(CfgStarUp, piece_id), to<CfgItems>),
         names(COLUMN(CfgTalent, tier), ValueOf{COLUMN(CfgTalentUpgrade, tier)}),
-        names(COLUMN(CfgTalentUpgrade, levelid), to<CfgLevel>),
         names(COLUMN(CfgZGuideMask, nextid), to<CfgZGuideMask>, kNoNextStep),
 
         // Skills and buffs
@@ -311,11 +304,34 @@ const std::vector<Rule>& references() {
     return all;
 }
 
+/// The rows kept for a chapter or a level. The game looks them up by the chapter that the player is in, so one for a
+/// chapter or level that the campaign lacks is never read: a test's small world keeps the shipped ones.
+const std::vector<Rule>& campaignReferences() {
+    static const std::vector<Rule> all = {
+        names(COLUMN(CfgChapterReward, chapter), chapters),
+        names(COLUMN(CfgChapterReward, level), LevelIn{&CfgChapterReward::chapter}),
+        names(COLUMN(CfgShopChest, chapter), chapters),
+        names(COLUMN(CfgOfflineReward, chapter), chapters),
+        names(COLUMN(CfgLevelReward, chapter_id), chapters),
+        names(COLUMN(CfgLevelInfo, chapter_id), chapters),
+        names(COLUMN(CfgTalentUpgrade, levelid), to<CfgLevel>),
+    };
+    return all;
+}
+
+void judgeAll(FaultReport& report, const std::vector<Rule>& rules) {
+    // A rule that reads a table which an earlier stage found at fault keeps quiet: a row that is gone from one table
+    // is told once, and not again by each cell that names it.
+    for (const Rule& rule : rules)
+        report.judge(TableText::kFolder, rule);
+}
+
 }  // namespace
 
 void checkReferences(FaultReport& report) {
-    // A rule that reads a table which an earlier stage found at fault keeps quiet: a row that is gone from one table
-    // is told once, and not again by each cell that names it.
-    for (const Rule& rule : references())
-        report.judge(TableText::kFolder, rule);
+    judgeAll(report, references());
+}
+
+void checkCampaignReferences(FaultReport& report) {
+    judgeAll(report, campaignReferences());
 }

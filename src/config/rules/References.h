@@ -7,3 +7,7 @@
 /// cell: `GameConfig/CfgLevel.csv: id 2, column "monster_list": names 777, which GameConfig/CfgMonsterPool.csv does
 /// not have`.
 void checkReferences(FaultReport& report);
+
+/// The same for the rows of a chapter or a level, such as its award or its shop chest, which have to be for one that
+/// the campaign has. Only the checker holds the content to this.
+void checkCampaignReferences(FaultReport& report);

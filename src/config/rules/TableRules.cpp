@@ -30,7 +30,11 @@ constexpr RuleTopic kTopics[] = {
          checkMonsterDesign(report);
          checkSkillDesign(report);
      }},
-    {"levels", checkLevelRules, checkLevelDesign},
+    {"levels", checkLevelRules,
+     [](FaultReport& report) {
+         checkLevelDesign(report);
+         checkCampaignReferences(report);
+     }},
     {"abilities", checkAbilityRules, checkAbilityDesign},
     {"buffs", checkBuffRules, checkBuffDesign},
     {"tutorial", checkTutorialRules, noDesign},
