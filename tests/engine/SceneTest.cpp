@@ -95,16 +95,16 @@ TEST_F(SceneTest, AContentFaultLeavesTheFrameThroughEveryGuard) {
     EXPECT_THAT(takeExceptions(), ElementsAre());
 }
 
-TEST_F(SceneTest, AnExceptionThatCutsASetUpShortEndsTheGameWithItsMessage) {
-    write("Scenes/Faulty.json", R"({"children": [{"Faulty": {}}]})");
-    const std::pair<const char*, std::function<void()>> setUps[] = {
-        {"create", [] { make(R"({"Faulty": {}})"); }},
-        {"start", [this] { make(R"({"Faulty": {}})"), frames(); }},
-        {"scene", [this] { SceneLoader::get().load("Faulty").onComplete = [] { fault("scene"); }, frames(2); }},
+TEST_F(SceneTest, ASceneThatCannotBeReadEndsTheGame) {
+    const std::pair<std::function<void()>, const char*> spoilers[] = {
+        {[this] { write("Scenes/Next.json", R"({"children": [)"); }, "Scenes/Next.json: parse error"},
+        {[this] { std::filesystem::remove(path() + "/Scenes/Next.json"); }, "Scenes/Next.json: there is no such scene"},
     };
-    for (const auto& [hook, setUp] : setUps) {
-        faultyHook = hook;
-        EXPECT_THAT(setUp, ThrowsMessage<HalfMade>(fmt::format("{}: no such row", hook))) << hook;
+    for (const auto& [spoil, message] : spoilers) {
+        write("Scenes/Next.json", "{}");
+        SceneLoader::get().load("Next");
+        spoil();
+        EXPECT_THAT([this] { frames(2); }, ThrowsMessage<ContentError>(HasSubstr(message))) << message;
     }
     EXPECT_THAT(takeExceptions(), ElementsAre());
 }
