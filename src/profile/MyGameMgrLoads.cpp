@@ -55,8 +55,10 @@ void MyGameMgr::InitRole() {
 
 void MyGameMgr::SaveAllRole() {
     roleInfos = loadOrCreate(KeyType::roleInfo, std::vector<RoleInfo>());
-    if (roleInfos.empty())
+    if (roleInfos.empty()) {
+        CfgCharacters::byId(kHeroId);  // a new player starts as the hero, who is looked up by his id everywhere else
         AddRole(kHeroName);
+    }
 }
 
 void MyGameMgr::InitTalentUp() {
