@@ -32,15 +32,13 @@ struct Probe : Component {
     Callback everyFrame;
 };
 
-/// Throws in the hook that `faultyHook` names, as a set-up does that meets a row its tables lack.
+/// Throws an ordinary exception in the hook that `faultyHook` names.
 std::string faultyHook;
 void fault(std::string_view hook) {
     if (hook == faultyHook)
-        throw std::out_of_range(fmt::format("{}: no such row", hook));
+        throw std::out_of_range(fmt::format("{}: no such child", hook));
 }
 struct Faulty : Component {
-    void onCreate() override { fault("create"); }
-    void onStart() override { fault("start"); }
     void onFrame() override { fault("frame"); }
 };
 
@@ -116,7 +114,7 @@ TEST_F(SceneTest, AnExceptionIsToldOnceHoweverOftenItsHookThrowsIt) {
     int frame = 0;
     probe.everyFrame = [&] { throw std::runtime_error(++frame < 3 ? "stuck" : fmt::format("frame {}", frame)); };
     frames(4);
-    EXPECT_THAT(takeExceptions(), ElementsAre("frame: no such row", "stuck", "frame 3", "frame 4"));
+    EXPECT_THAT(takeExceptions(), ElementsAre("frame: no such child", "stuck", "frame 3", "frame 4"));
 }
 
 TEST_F(SceneTest, ACopyRefersIntoItselfAndStillOutOfIt) {

@@ -75,6 +75,8 @@ void JNICALL postFromJava(JNIEnv* env, jobject, jlong id, jstring method, jobjec
         LentCallbacks::get().carry(id, std::current_exception());
     } catch (const std::exception& error) {
         env->ThrowNew(env->FindClass("java/lang/IllegalStateException"), error.what());
+    } catch (...) {
+        env->ThrowNew(env->FindClass("java/lang/IllegalStateException"), "an exception of an unknown type");
     }
 }
 
