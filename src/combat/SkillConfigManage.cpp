@@ -30,7 +30,8 @@ float SkillConfigManage::GetSkillParamById(int skillId, int skillPmId) {
     const CfgSkillList* range =
         CfgSkillList::findIf([=](const CfgSkillList& row) { return row.id_from <= skillId && skillId <= row.id_end; });
     if (!range)
-        throw ConfigError(fmt::format("CfgSkillList: no range holds skill {}", skillId));
+        throw MissingRow(
+            fmt::format("{}: no range holds skill {}", GameCfgDataBase::fileOf(CfgSkillList::GetFilePath()), skillId));
     const auto getter = kGetters.find(range->name);
     return getter == kGetters.end() ? 1 : getter->second(skillId, skillPmId);
 }

@@ -20,8 +20,15 @@ private:
     std::string file;
 };
 
-/// A table that is missing or malformed: the game cannot run without it, as it can without one row.
+/// A table that is missing or malformed: the game cannot run without it.
 class BrokenTable final : public ConfigError, public engine::Fatal {
+public:
+    using ConfigError::ConfigError;
+};
+
+/// A row that is looked up and that its table lacks. Wherever the game meets it, it cannot go on: what needed the row
+/// is left half done. Code that can do without the row asks with `find` instead.
+class MissingRow final : public ConfigError, public engine::Fatal {
 public:
     using ConfigError::ConfigError;
 };

@@ -123,5 +123,5 @@ std::optional<std::size_t> GameCfgDataBase::AnyRows::indexOf(const std::string& 
 
 void GameCfgDataBase::failForMissingRow(std::string_view fileName, std::string_view key) {
     // The table is not at fault but whoever names the row, so the error has no place of its own.
-    throw ConfigError(fmt::format("{}: no this config ({} has no row {})", fileOf(fileName), fileName, key));
+    throw MissingRow(fmt::format("{}: no this config ({} has no row {})", fileOf(fileName), fileName, key));
 }

@@ -27,7 +27,7 @@ public:
         return list;
     }
 
-    /// The row whose `id` or `key` has this text. Throws ConfigError if there is none.
+    /// The row whose `id` or `key` has this text. Throws `MissingRow` if there is none.
     template <class Row>
     static const Row& GetConfigData(const std::string& key, std::string_view fileName = Row::GetFilePath()) {
         if (const Row* row = loaded<Row>(fileName).find(key))

@@ -24,7 +24,7 @@ struct Table : GameCfgDataBase {
     /// All rows, in file order.
     static const std::vector<Row>& rows() { return loaded<Row>().rows; }
 
-    /// The row with this id. Throws ConfigError if there is none.
+    /// The row with this id. Throws `MissingRow` if there is none, which ends the game.
     static const Row& byId(int id) { return GetConfigData<Row>(std::to_string(id)); }
 
     /// Where this row is, for a fault: "GameConfig/CfgLevel.csv: id 12".

@@ -1,5 +1,7 @@
 #include "engine/Engine.h"
 
+#include <exception>
+
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/Audio.h"
 #include "engine/base/Random.h"
@@ -64,10 +66,25 @@ Engine::Engine(const EngineOptions& options) : services(std::make_unique<Service
 
 Engine::~Engine() {
     services->scene.clear();
+    // An engine that goes with an exception, as one from the set-up of the first scene, or after a frame that one cut
+    // short, writes nothing more that is its own: not what that saved, nor what the scene's end saves after it.
+    if (cutShort || std::uncaught_exceptions() > 0)
+        services->storage.dropUncommitted();
     runShutdown();
 }
 
 void Engine::frame(double seconds, const std::function<void()>& draw) {
+    try {
+        play(seconds, draw);
+    } catch (...) {
+        // Whatever the exception, the game ends with it, and what it cut short is not to reach the disk half done.
+        cutShort = true;
+        services->storage.dropUncommitted();
+        throw;
+    }
+}
+
+void Engine::play(double seconds, const std::function<void()>& draw) {
     Services& s = *services;
     s.time.beginFrame(seconds);
     s.wallClock.advance(seconds);

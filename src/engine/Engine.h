@@ -20,12 +20,18 @@ public:
     explicit Engine(const EngineOptions& options = {});
     ~Engine();
 
-    /// Plays one frame of that length. `draw` is called at the point where the frame is ready to be shown.
+    /// Plays one frame of that length. `draw` is called at the point where the frame is ready to be shown. Its saves
+    /// are committed at its end, all together; if an exception leaves it, none of them is, and it goes on up.
     void frame(double seconds, const std::function<void()>& draw = {});
 
 private:
     struct Services;
+
+    void play(double seconds, const std::function<void()>& draw);
+
     std::unique_ptr<Services> services;
+    /// An exception left a frame: the game is ending on it.
+    bool cutShort = false;
 };
 
 }  // namespace engine

@@ -20,6 +20,7 @@
 #include "enemies/hints/SkillHintManager.h"
 #include "enemies/projectiles/FoxArrowManage.h"
 #include "enemies/projectiles/HouziBombManage.h"
+#include "engine/content/ContentError.h"
 #include "engine/render/PostProfile.h"
 #include "engine/render/Stage.h"
 #include "level/MapMgr.h"
@@ -102,8 +103,9 @@ void LevelManger::onStart() {
 void LevelManger::applyChapterLook() {
     const int look = MapMgr::instance->GetSkyBoxMatIdx();
     if (look < 1 || look > std::ssize(effCmeProfiles))
-        throw ConfigError(fmt::format("CfgLevel: chapter {} has the look {}, but the scene has {} effCmeProfiles",
-                                      curChapter, look, effCmeProfiles.size()));
+        throw ContentError(GameCfgDataBase::fileOf(CfgLevel::GetFilePath()),
+                           fmt::format("chapter {} has the look {}, but the scene has {} effCmeProfiles", curChapter,
+                                       look, effCmeProfiles.size()));
     effCamera->profile = effCmeProfiles[size_t(look - 1)];
     Stage::get().lighting().sky = ResManager::LoadMaterial(MapMgr::instance->GetSkyBoxMatName());
 }
@@ -160,7 +162,8 @@ void LevelManger::UpdateHpView() {
 const CfgLevel& LevelManger::GetCurLevelConfig() const {
     const CfgLevel* row = CfgLevel::of(curChapter, curLevel);
     if (!row)
-        throw ConfigError(fmt::format("CfgLevel has no row for level {} of chapter {}", curLevel, curChapter));
+        throw MissingRow(fmt::format("{}: no row for level {} of chapter {}",
+                                     GameCfgDataBase::fileOf(CfgLevel::GetFilePath()), curLevel, curChapter));
     return *row;
 }
 

@@ -2,10 +2,10 @@
 
 #include "combat/hero/PathFollower.h"
 #include "combat/hero/TufkaItem.h"
-#include "config/ConfigError.h"
 #include "core/ResManager.h"
 #include "core/curves/UnitGenerateCurve.h"
 #include "core/log/Debugger.h"
+#include "engine/content/ContentError.h"
 #include "engine/scene/Scene.h"
 
 using namespace engine;
@@ -85,7 +85,8 @@ void MapMgr::addPlace(Node& place) {
 
 size_t MapMgr::placeOf(int level) const {
     if (level < 1 || level > std::ssize(actLevIdxList))
-        throw ConfigError(fmt::format("the map \"{}\" has no level {}", curMapNode ? curMapNode->name : "", level));
+        throw ContentError(fmt::format("the map \"{}\"", curMapNode ? curMapNode->name : ""),
+                           fmt::format("there is no level {}", level));
     return actLevIdxList[size_t(level - 1)];
 }
 
@@ -169,7 +170,8 @@ int MapMgr::GetCurPlaneJumpCt(int level) const {
 void MapMgr::StartCurve(TufkaItem& hero, int level) const {
     Node* jump = findOnWayOut(level, "MapSptNd");
     if (!jump)
-        throw ConfigError(fmt::format("the map \"{}\" has no MapSptNd after level {}", curMapNode->name, level));
+        throw ContentError(fmt::format("the map \"{}\"", curMapNode->name),
+                           fmt::format("there is no MapSptNd after level {}", level));
     UnitGenerateCurve& curve = jump->require<UnitGenerateCurve>();
     curve.StartCurve(jump->position());
     PathFollower& follower = hero.GetPathFollower();

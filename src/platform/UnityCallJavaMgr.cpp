@@ -1,6 +1,7 @@
 #include "platform/UnityCallJavaMgr.h"
 
 #include "core/log/Debugger.h"
+#include "engine/base/Fatal.h"
 #include "engine/content/ContentError.h"
 #include "engine/content/Json.h"
 #include "platform/UnityRewardVideoAdListener.h"
@@ -52,6 +53,8 @@ bool UnityCallJavaMgr::CallJavaFunc(const std::string& javaFuncName, HostArgumen
     try {
         activity.call(javaFuncName, std::move(args));
         return true;
+    } catch (const Fatal&) {
+        throw;
     } catch (const std::exception& error) {
         // A plain message: an error would be reported to the very host that is failing.
         Debugger::Log("UnityCallJavaMgr--CallJavaFunc--FuncName:{}:Exception:{}", javaFuncName, error.what());

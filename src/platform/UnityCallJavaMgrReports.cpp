@@ -46,6 +46,8 @@ void UnityCallJavaMgr::LogMsgCallback(const std::string& logString, LogLevel typ
         const MyUnityLog report{reportTime(), type == LogLevel::Error ? "Error" : "Exception", logString,
                                 Log::stackTrace()};
         CallJavaFunc("reportUnityLogException", {toJson(report)});
+    } catch (const Fatal&) {
+        throw;
     } catch (const std::exception& error) {
         // A plain message, which is not reported in turn.
         Log::info("Catch Unity Exception Report Error:{}", error.what());

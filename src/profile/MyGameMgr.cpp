@@ -122,7 +122,10 @@ void MyGameMgr::AddRole(const std::string& rolename) {
     if (findRole(rolename))
         return;
     const CfgCharacters* character = CfgCharacters::find(&CfgCharacters::show_model, rolename);
-    roleInfos.push_back({.RoleId = character ? character->id : 0, .Rolename = rolename});
+    if (!character)
+        throw MissingRow(fmt::format("{}: no this config (CfgCharacters has no row whose show_model is {})",
+                                     GameCfgDataBase::fileOf(CfgCharacters::GetFilePath()), rolename));
+    roleInfos.push_back({.RoleId = character->id, .Rolename = rolename});
     SaveStore::get().save(KeyType::roleInfo, roleInfos);
 }
 

@@ -34,7 +34,7 @@ public:
 
     /// Saves gold, diamonds and energy.
     void SaveUser();
-    /// Gives the player the character with this `show_model`, unless it is owned.
+    /// Gives the player the character with this `show_model`, unless it is owned. Throws `MissingRow` if there is none.
     void AddRole(const std::string& rolename);
     /// The owned character with this `show_model`, or null.
     RoleInfo* findRole(std::string_view rolename);

@@ -54,8 +54,10 @@ void MyGameMgr::InitRole() {
 
 void MyGameMgr::SaveAllRole() {
     roleInfos = loadOrCreate(KeyType::roleInfo, std::vector<RoleInfo>());
-    if (roleInfos.empty())
+    if (roleInfos.empty()) {
+        CfgCharacters::byId(NamedRows::kHero);  // a new player starts as the hero, who is looked up by his id elsewhere
         AddRole(NamedRows::kHeroName);
+    }
 }
 
 void MyGameMgr::InitTalentUp() {

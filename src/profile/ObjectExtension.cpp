@@ -50,6 +50,17 @@ void deleteItemResource(int itemId, int itemCount) {
     addItemResource(itemId, -std::abs(itemCount));
 }
 
+void requireRows(const std::vector<ItemData>& items) {
+    for (const ItemData& item : items) {
+        switch (item.itemType) {
+            case ItemType::Item: CfgItems::byId(item.itemId); break;
+            case ItemType::Role: CfgCharacters::byId(item.itemId); break;
+            case ItemType::Equip: CfgEquipments::byId(item.itemId); break;
+            case ItemType::Null: break;
+        }
+    }
+}
+
 void addRole(const RoleData& role) {
     game().AddRole(CfgCharacters::byId(role.itemId).show_model);
 }

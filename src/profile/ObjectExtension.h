@@ -28,6 +28,10 @@ inline void deleteItemResource(const ItemData& item) {
     deleteItemResource(item.itemId, item.itemCount);
 }
 
+/// Throws `MissingRow` unless the table of each item's kind has its row. Whatever grants them calls it before it takes
+/// any payment, or asks for a video.
+void requireRows(const std::vector<ItemData>& items);
+
 void addRole(const RoleData& role);
 void addEquip(const EquipData& piece);
 void addEquips(const std::vector<EquipData>& pieces);

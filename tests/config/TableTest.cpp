@@ -99,11 +99,12 @@ TEST_F(TableLoader, NamesTableRowColumnAndCellOfAFault) {
     }
 }
 
-TEST_F(TableLoader, ABrokenTableGoesPastTheGuardOfAHookWhereAMissingRowEndsOnlyThatHook) {
-    EXPECT_FALSE(engine::guarded([] { Sample::byId(4); }));
-    EXPECT_THAT(takeExceptions(), ElementsAre(HasSubstr("no this config")));
+TEST_F(TableLoader, AMissingRowAndABrokenTableBothGoPastTheGuardOfAHook) {
+    EXPECT_THAT([] { engine::guarded([] { Sample::byId(4); }); },
+                ThrowsMessage<MissingRow>("GameConfig/Sample.csv: no this config (Sample has no row 4)"));
     serve("\nid\n\nx");
     EXPECT_THROW(engine::guarded([] { Sample::rows(); }), BrokenTable);
+    EXPECT_THAT(takeExceptions(), ElementsAre());
 }
 
 TEST_F(TableLoader, TellsWhereALoadedTableHoldsAText) {

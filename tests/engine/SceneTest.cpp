@@ -32,15 +32,13 @@ struct Probe : Component {
     Callback everyFrame;
 };
 
-/// Throws in the hook that `faultyHook` names, as a set-up does that meets a row its tables lack.
+/// Throws an ordinary exception in the hook that `faultyHook` names.
 std::string faultyHook;
 void fault(std::string_view hook) {
     if (hook == faultyHook)
-        throw std::out_of_range(fmt::format("{}: no such row", hook));
+        throw std::out_of_range(fmt::format("{}: no such child", hook));
 }
 struct Faulty : Component {
-    void onCreate() override { fault("create"); }
-    void onStart() override { fault("start"); }
     void onFrame() override { fault("frame"); }
 };
 
@@ -95,16 +93,16 @@ TEST_F(SceneTest, AContentFaultLeavesTheFrameThroughEveryGuard) {
     EXPECT_THAT(takeExceptions(), ElementsAre());
 }
 
-TEST_F(SceneTest, AnExceptionThatCutsASetUpShortEndsTheGameWithItsMessage) {
-    write("Scenes/Faulty.json", R"({"children": [{"Faulty": {}}]})");
-    const std::pair<const char*, std::function<void()>> setUps[] = {
-        {"create", [] { make(R"({"Faulty": {}})"); }},
-        {"start", [this] { make(R"({"Faulty": {}})"), frames(); }},
-        {"scene", [this] { SceneLoader::get().load("Faulty").onComplete = [] { fault("scene"); }, frames(2); }},
+TEST_F(SceneTest, ASceneThatCannotBeReadEndsTheGame) {
+    const std::pair<std::function<void()>, const char*> spoilers[] = {
+        {[this] { write("Scenes/Next.json", R"({"children": [)"); }, "Scenes/Next.json: parse error"},
+        {[this] { std::filesystem::remove(path() + "/Scenes/Next.json"); }, "Scenes/Next.json: there is no such scene"},
     };
-    for (const auto& [hook, setUp] : setUps) {
-        faultyHook = hook;
-        EXPECT_THAT(setUp, ThrowsMessage<HalfMade>(fmt::format("{}: no such row", hook))) << hook;
+    for (const auto& [spoil, message] : spoilers) {
+        write("Scenes/Next.json", "{}");
+        SceneLoader::get().load("Next");
+        spoil();
+        EXPECT_THAT([this] { frames(2); }, ThrowsMessage<ContentError>(HasSubstr(message))) << message;
     }
     EXPECT_THAT(takeExceptions(), ElementsAre());
 }
@@ -116,7 +114,7 @@ TEST_F(SceneTest, AnExceptionIsToldOnceHoweverOftenItsHookThrowsIt) {
     int frame = 0;
     probe.everyFrame = [&] { throw std::runtime_error(++frame < 3 ? "stuck" : fmt::format("frame {}", frame)); };
     frames(4);
-    EXPECT_THAT(takeExceptions(), ElementsAre("frame: no such row", "stuck", "frame 3", "frame 4"));
+    EXPECT_THAT(takeExceptions(), ElementsAre("frame: no such child", "stuck", "frame 3", "frame 4"));
 }
 
 TEST_F(SceneTest, ACopyRefersIntoItselfAndStillOutOfIt) {

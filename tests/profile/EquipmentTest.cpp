@@ -102,7 +102,6 @@ TEST_F(Equipment, AKnownGuidReplacesOrRemovesItsPiece) {
     EquipData piece = give(kStick);
     piece.isWear = true;
     goods().AddOrUpdateEquip(piece);
-    goods().AddOrUpdateEquip(EquipData());
     EXPECT_THAT(goods().GetAllEquips(), ElementsAre(Field(&EquipData::isWear, true)));
     piece.itemCount = 0;
     goods().AddOrUpdateEquip({piece, piece});
@@ -124,8 +123,9 @@ TEST_F(Equipment, RollsFollowTheWeightsAmongUsablePiecesOfTheRank) {
     for (int roll = 0; roll < 2000; ++roll)
         ++counts[goods().grenRandomEquipCfg(1, 1, 0, false).at(0)->id];
     EXPECT_THAT(counts, ElementsAre(Pair(kStick, AllOf(Gt(1420), Lt(1580))), Pair(kSword, _)));
-    for (const int hopeless : {3, 4, 99})  // no weights, no pieces, no row
+    for (const int hopeless : {3, 4})  // no weights, no pieces
         EXPECT_THAT(goods().grenRandomEquip(hopeless, 5, 0, false), IsEmpty());
+    EXPECT_THROW(goods().grenRandomEquip(99, 5, 0, false), MissingRow);  // a row that the tables lack
 }
 
 TEST_F(Equipment, EveryFifthBoxEndsOnALegendOrDivinePiece) {

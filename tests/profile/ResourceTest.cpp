@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "profile/DataManage.h"
+#include "profile/KeyType.h"
 #include "profile/ObjectExtension.h"
 #include "profile/Popups.h"
 #include "profile/RulesTest.h"
@@ -57,6 +58,34 @@ TEST_F(Goods, AStackIsNeverEmptyOrNegativeAndHoldsOnlyItems) {
     EXPECT_EQ(redPoints, 2);
     deleteItemResource(ItemId::TalentBook, 5);
     EXPECT_FALSE(isItemEnough(ItemId::TalentBook, 0));
+}
+
+TEST_F(Goods, AnIdThatNoTableHasEndsTheGameBeforeItIsSaved) {
+    give(kStick);
+    const auto saved = [] {
+        return std::pair(*saves().text(GoodsCenterManager::GoodsCacheKey), *saves().text(KeyType::roleInfo));
+    };
+    const auto before = saved();
+    const std::pair<const char*, std::function<void()>> grants[] = {
+        {"CfgItems has no row 777", [] { addItemResource(777, 1); }},
+        {"CfgEquipments has no row 777",
+         [] {
+             EquipData piece;
+             piece.itemId = 777;
+             addEquip(piece);
+         }},
+        {"CfgEquipmentAddition has no row 777",
+         [] {
+             EquipData piece(kStick);
+             piece.extraAttrIDs = {kAttack10, 777};
+             addEquips({EquipData(kSword), piece});
+         }},
+        {"CfgCharacters has no row 777", [] { addRole(RoleData(777)); }},
+        {"CfgCharacters has no row whose show_model is rolefox", [] { game().AddRole("rolefox"); }},
+    };
+    for (const auto& [missing, grant] : grants)
+        EXPECT_THAT(grant, ThrowsMessage<MissingRow>(HasSubstr(missing)));
+    EXPECT_EQ(saved(), before);
 }
 
 TEST_F(Goods, EnergyRegeneratesFromTheMomentItLeavesTheCap) {

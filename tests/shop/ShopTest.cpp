@@ -1,6 +1,8 @@
 #include "config/tables/GeneralTables.h"
 #include "core/Util.h"
 #include "core/ui/UIManager.h"
+#include "engine/content/Resources.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "host/ScriptedHost.h"
@@ -180,5 +182,80 @@ TEST_F(ShopTest, TheScrollPromptCallsBackOnlyWhenItLeadsElsewhere) {
     TopPanel_UICtrl::ShowInsuPanel(true, true, false);
     EXPECT_FALSE(isShown("InsufficientPanel"));
 }
+
+/// An offer or claim whose rows the tables lack: the line of a shipped table that begins with `line` reads
+/// `replacement` instead (or is gone, if that is empty), and the button then pressed ends the game.
+struct BrokenOffer {
+    const char* name;
+    const char* table;
+    const char* line;
+    const char* replacement;
+    const char* button;
+    const char* missing;
+    std::function<void()> setUp = [] {};
+};
+
+class BrokenOffers : public ShopTest, public WithParamInterface<BrokenOffer> {
+protected:
+    void spoil() {
+        const BrokenOffer& offer = GetParam();
+        const std::string file = fmt::format("GameConfig/{}.csv", offer.table);
+        std::string text = Resources::get().find(file, "")->read();
+        const std::size_t begin = text.find(fmt::format("\n{}", offer.line)) + 1;
+        const std::size_t end = text.find('\n', begin) + 1;
+        text.replace(begin, end - begin, *offer.replacement ? fmt::format("{}\n", offer.replacement) : "");
+        content.write(file, text);
+    }
+    static std::vector<std::string> progress() {
+        std::vector<std::string> values;
+        for (const char* key : {"userItemInfo", GoodsCenterManager::GoodsCacheKey, "awardid"})
+            values.emplace_back(saves().text(key) ? *saves().text(key) : "");
+        return values;
+    }
+};
+
+TEST_P(BrokenOffers, EndTheGameBeforeAnythingIsPaidOrAVideoAskedFor) {
+    const BrokenOffer& offer = GetParam();
+    saves().save("beginkey", "2027-03-01T08:35:00.000");    // idle loot has piled up
+    saves().save("Gamelevel", std::map<int, int>{{1, 5}});  // the first chapter award is earned
+    spoil();
+    const ScriptedHost& host = ScriptedHost::connect();
+    openHub(kWithHost);
+    offer.setUp();
+    play(1);
+    const std::vector<std::string> before = progress();
+
+    EXPECT_THAT([&] { at(offer.button).require<Button>().clicked.emit(); },
+                ThrowsMessage<MissingRow>(HasSubstr(offer.missing)));
+    EXPECT_EQ(progress(), before);
+    EXPECT_THAT(host.calls("showRewardVideoAd4Game"), IsEmpty());
+}
+
+const auto showShop = [] { TopPanel_UICtrl::instance->ChoosePanel(HubTab::Shop); };
+const BrokenOffer kBrokenOffers[] = {
+    {"SignIn", "CfgCheckIn", "1,", "1,1,1,777,1000,1", "SevenDaySignPanel/Frame/GetReward", "CfgItems has no row 777",
+     [] { UIManager::ShowUI(UIPanelNames::SevenDaySignPanel); }},
+    {"ActivityChest", "CfgCommon", "26,", "26,-,777", "Chest1/Prize", "CfgItems has no row 777",
+     [] {
+         GoodsCenterManager::Instance().taskData.totleActivity = 50;
+         UIManager::ShowUI(UIPanelNames::TaskPanel);
+     }},
+    {"IdleVideo", "CfgItems", "9,", "", "OnHookPanel/Bottom/BtnDouble", "CfgItems has no row 9",
+     [] { UIManager::ShowUI(UIPanelNames::OnHookPanel); }},
+    {"ChapterAward", "CfgChapterReward", "1,", "1,1,3,300,20,0|0,777|20", "AwardGetBtn", "CfgItems has no row 777"},
+    {"ScrollBoxForDiamonds", "CfgItems", "8,", "", "StrengthenItem/Pay/DiamondBtn", "CfgItems has no row 8",
+     [] {
+         ObjectExtension::addItemResource(ItemId::Diamond, 1000);
+         showShop();
+     }},
+    {"BookBoxForAVideo", "CfgItems", "9,", "", "BookItem/Pay/FreeBtn", "CfgItems has no row 9", showShop},
+    {"BookBoxForAKey", "CfgItems", "9,", "", "BookItem/Pay/KeyBtn", "CfgItems has no row 9",
+     [] {
+         ObjectExtension::addItemResource(ItemId::BookBoxKey, 1);
+         showShop();
+     }},
+};
+INSTANTIATE_TEST_SUITE_P(, BrokenOffers, ValuesIn(kBrokenOffers),
+                         [](const TestParamInfo<BrokenOffer>& offer) { return std::string(offer.param.name); });
 
 }  // namespace

@@ -14,9 +14,6 @@
 namespace engine {
 namespace {
 
-/// Enough to hold what a few broken hooks throw each frame, and few enough to search at every line.
-constexpr size_t kLinesRemembered = 32;
-
 struct Listeners {
     std::recursive_mutex mutex;  // a listener may log
     std::vector<Log::Tap*> taps;
@@ -71,7 +68,7 @@ void Log::once(LogLevel level, const std::string& line) {
     const bool isNew = told == recent.end();
     if (!isNew)
         recent.erase(told);
-    else if (recent.size() == kLinesRemembered)
+    else if (recent.size() == Log::kOnceRemembers)
         recent.pop_front();
     recent.emplace_back(level, line);
     if (isNew)

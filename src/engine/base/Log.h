@@ -52,9 +52,13 @@ public:
         print(LogLevel::Error, format, fmt::make_format_args(args...));
     }
 
-    /// Writes the line unless it is one of the last few written this way: for what could come again every frame,
-    /// such as an exception that a guard stopped.
+    /// Writes the line unless it is among the last `kOnceRemembers` lines that came this way, for what could come
+    /// again every frame, such as an exception that a guard stopped. A line that comes again counts as the latest, so
+    /// one that keeps coming is never told twice; one that comes only now and then is told again after that many
+    /// others. Unbounded, the memory would grow all session long under a hook that throws a new line each time.
     static void once(LogLevel level, const std::string& line);
+    /// Enough for what a few broken hooks throw each frame, and few enough to search at every line.
+    static constexpr std::size_t kOnceRemembers = 32;
 
 private:
     static void print(LogLevel level, fmt::string_view format, fmt::format_args args);
@@ -71,19 +75,6 @@ bool guarded(Function&& function) {
     } catch (const std::exception& error) {
         Log::once(LogLevel::Exception, error.what());
         return false;
-    }
-}
-
-/// Runs a set-up hook: a component's *created* or *first frame*, or the completion of a scene load. What it throws has
-/// left its object half made, so it goes on up as a `Fatal` with the same message.
-template <class Function>
-void settingUp(Function&& function) {
-    try {
-        function();
-    } catch (const Fatal&) {
-        throw;
-    } catch (const std::exception& error) {
-        throw HalfMade(error.what());
     }
 }
 

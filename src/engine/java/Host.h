@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -37,6 +38,9 @@ public:
 
     /// From any thread: queues a call of one of the callback's methods.
     void post(std::shared_ptr<HostCallback> callback, std::string method, HostArguments arguments = {});
+    /// From any thread: an exception that the game cannot run past, met where it may not be thrown, as in a call from
+    /// Java. It is thrown on the main thread, in its place among the callbacks.
+    void carry(std::exception_ptr fault);
     /// Runs what has been posted so far, in order. The engine does this at the start of each frame.
     void deliverCallbacks();
 
@@ -45,6 +49,7 @@ private:
         std::shared_ptr<HostCallback> callback;
         std::string method;
         HostArguments arguments;
+        std::exception_ptr fault;
     };
 
     std::mutex queueMutex;

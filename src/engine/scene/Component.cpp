@@ -31,7 +31,7 @@ std::string_view Component::typeName() const {
 void Component::refresh() {
     if (!created && !ending && host->activeInScene()) {
         created = true;
-        settingUp([this] { onCreate(); });
+        guarded([this] { onCreate(); });
     }
     if (!host->activeInScene())
         stopRoutines();

@@ -107,7 +107,7 @@ void Scene::startWaiting() {
             continue;
         for (auto& list : stepping)
             list.emplace_back(component);
-        settingUp([component] { component->onStart(); });
+        guarded([component] { component->onStart(); });
     }
     waitingToStart.clear();
 }

@@ -3,6 +3,16 @@
 #include "engine/content/ContentError.h"
 
 namespace engine {
+namespace {
+
+/// A scene that is not there, or cannot be read, ends the game: it would hold it on the loading screen.
+const Template& readScene(const std::string& path) {
+    if (const Template* scene = Resources::get().tryLoad<Template>(path))
+        return *scene;
+    throw ContentError(path + Template::kExtension, "there is no such scene");
+}
+
+}  // namespace
 
 SceneLoad& SceneLoader::load(std::string_view name) {
     const std::string wanted = fmt::format("Scenes/{}", name);
@@ -24,22 +34,20 @@ void SceneLoader::loadNow(std::string_view name, Callback adjust) {
 void SceneLoader::update() {
     if (!pending)
         return;
-    // A scene that is half read or half made would leave the game on the loading screen, or in a scene that
-    // cannot work: either ends the game.
     if (pending->fraction == 0) {
         pending->fraction = SceneLoad::kReady;
-        settingUp([this] { Resources::get().load<Template>(pending->path); });
+        readScene(pending->path);
     } else if (!pending->held) {
-        settingUp([this] { activate(); });
+        activate();
     }
 }
 
 void SceneLoader::activate() {
     const std::unique_ptr<SceneLoad> load = std::move(pending);
-    Scene::get().replace(*Resources::get().load<Template>(load->path), load->adjust);
+    Scene::get().replace(readScene(load->path), load->adjust);
     load->fraction = 1;
     if (load->onComplete)
-        load->onComplete();
+        guarded(load->onComplete);
 }
 
 }  // namespace engine

@@ -103,6 +103,13 @@ std::string toldOf(std::string_view fault, const fs::path& file) {
     return fmt::format("{}: {} (writing {})", file.string(), fault.substr(nameEnd + 2), name);
 }
 
+/// A draft that a failed write leaves would only take up room, which may well be what ran out.
+void removeDraft(const fs::path& draft) {
+    std::error_code ignored;
+    for (const char* suffix : {"", kLogSuffix, "-shm", "-journal"})
+        fs::remove(withSuffix(draft, suffix), ignored);
+}
+
 /// The new file gets its name only once it is complete.
 void replaceFile(const fs::path& file, const ProfileRows& rows) {
     const fs::path draft = withSuffix(file, ".new");
@@ -119,8 +126,10 @@ void replaceFile(const fs::path& file, const ProfileRows& rows) {
         fs::rename(draft, file, error);
         check(error, file);
     } catch (const DamagedFileError& fault) {
+        removeDraft(draft);
         throw DamagedFileError(toldOf(fault.what(), file));
     } catch (const StorageError& fault) {
+        removeDraft(draft);
         throw StorageError(toldOf(fault.what(), file));
     }
 }

@@ -70,6 +70,8 @@ std::string Storage::defaultFolder(const std::string& name) {
 }
 
 void Storage::open(const std::string& folder) {
+    saves.sinceCommit.clear();
+    preferences.sinceCommit.clear();
     disk = std::make_unique<Disk>(folder);
     try {
         loadProfile();
@@ -109,6 +111,7 @@ void Storage::restoreProfile(const std::string& fault) {
 
 void Storage::recover(ValueTable& table, const std::string& key, const std::string& fault) {
     const std::string rejected = std::move(table.rows.extract(key).mapped());
+    table.sinceCommit.erase(key);  // the repair stands, whatever becomes of the frame
     if (disk) {
         const auto rows = &table == &saves ? &ProfileRows::save : &ProfileRows::preferences;
         if (const std::string* copy = standIn(key, rejected, disk->lastGood.*rows, disk->earlier.*rows))
@@ -120,8 +123,15 @@ void Storage::recover(ValueTable& table, const std::string& key, const std::stri
 }
 
 void Storage::commit() {
+    saves.sinceCommit.clear();
+    preferences.sinceCommit.clear();
     if (disk && --disk->framesToWait <= 0)
         tryToWrite();
+}
+
+void Storage::dropUncommitted() {
+    saves.rollBack();
+    preferences.rollBack();
 }
 
 void Storage::tryToWrite() {

@@ -35,6 +35,9 @@ public:
     void open(const std::string& folder);
     /// Writes everything saved since the last commit as one transaction. The engine does this at the end of each frame.
     void commit();
+    /// Forgets what was saved since the last commit, as if it had never been: a frame that an exception cut short may
+    /// have saved a price without its goods. What earlier commits hold is still written, now or at a later try.
+    void dropUncommitted();
 
     /// The oldest notice that has not been taken yet. Its details are in the log.
     std::optional<StorageNotice> takeNotice();

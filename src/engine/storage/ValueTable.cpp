@@ -10,10 +10,29 @@ const std::string* ValueTable::text(std::string_view key) const {
 }
 
 void ValueTable::put(std::string_view key, std::string json) {
-    if (const std::string* stored = text(key); stored && *stored == json)
+    auto row = rows.find(key);
+    if (row != rows.end() && row->second == json)
         return;
-    rows[std::string(key)] = std::move(json);
-    changedKeys.emplace(key);
+    const bool wasThere = row != rows.end();
+    if (!wasThere)
+        row = rows.emplace(key, std::string()).first;
+    if (const auto [replaced, first] = sinceCommit.try_emplace(row->first); first)
+        replaced->second = {wasThere ? std::optional(std::move(row->second)) : std::nullopt,
+                            changedKeys.contains(row->first)};
+    row->second = std::move(json);
+    changedKeys.insert(row->first);
+}
+
+void ValueTable::rollBack() {
+    for (auto& [key, replaced] : sinceCommit) {
+        if (replaced.json)
+            rows.insert_or_assign(key, std::move(*replaced.json));
+        else
+            rows.erase(key);
+        if (!replaced.wasChanged)
+            changedKeys.erase(key);
+    }
+    sinceCommit.clear();
 }
 
 void ValueTable::reject(const std::string& key, const std::string& fault) {

@@ -44,12 +44,16 @@ void ChapterAward::Onaward() {
     const CfgChapterReward* award = CfgChapterReward::find(awardid);
     if (!award || !isEarned(*award))
         return MyGameMgr::Instance().ShowBlackHint("未达成领取条件");
+    const std::vector<ItemData> received = rewardsOf(*award);
+    ObjectExtension::requireRows(received);
     SaveStore::get().save(awardidstr, ++awardid);
-    GetAward(*award);
+    for (const ItemData& item : received)
+        ObjectExtension::addItemResource(item);
+    ObjectExtension::showGetItems(received, true);
     UpdateAwardShow();
 }
 
-void ChapterAward::GetAward(const CfgChapterReward& award) {
+std::vector<ItemData> ChapterAward::rewardsOf(const CfgChapterReward& award) {
     std::vector<ItemData> received;
     for (const std::vector<int>& idAndCount : {award.characterpiece, award.item})
         if (idAndCount.at(0) != ItemId::Null)
@@ -58,10 +62,7 @@ void ChapterAward::GetAward(const CfgChapterReward& award) {
         received.emplace_back(ItemId::Gold, award.coin);
     if (award.diamond != 0)
         received.emplace_back(ItemId::Diamond, award.diamond);
-
-    for (const ItemData& item : received)
-        ObjectExtension::addItemResource(item);
-    ObjectExtension::showGetItems(received, true);
+    return received;
 }
 
 void ChapterAward::AwardIconMove(bool ismove) {

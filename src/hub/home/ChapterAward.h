@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/Node.h"
+#include "profile/records/ItemData.h"
 
 struct CfgChapterReward;
 
@@ -16,7 +17,8 @@ private:
     void UpdateAwardShow();
     void Onaward();
     static bool isEarned(const CfgChapterReward& award);
-    static void GetAward(const CfgChapterReward& award);
+    /// What the award pays: pieces, an item, gold and diamonds.
+    static std::vector<ItemData> rewardsOf(const CfgChapterReward& award);
     void AwardIconMove(bool ismove);
 
     int awardid = 1;  ///< Of the next award; past the last once all are claimed.

@@ -33,9 +33,9 @@ const CfgCharacters& characterOf(const RoleInfo& role) {
     return CfgCharacters::byId(role.RoleId);
 }
 
-/// The table has one row a character, in id order.
+/// The table has one row a character, under its id.
 const CfgStarUp& starsOf(const RoleInfo& role) {
-    return CfgStarUp::rows().at(role.RoleId - 1);
+    return CfgStarUp::byId(role.RoleId);
 }
 
 /// The fraction that its stars add to attack and life.

@@ -38,13 +38,13 @@ bool spendAllowance(int chapter) {
 }  // namespace
 
 void ScrollList::add(int itemId, int count) {
-    const CfgItems* item = CfgItems::find(itemId);
-    if (!item || count <= 0)
+    if (count <= 0)
         return;
+    const CfgItems& item = CfgItems::byId(itemId);  // loot that no table has would be lost at the settlement
     if (const auto kind = std::ranges::find(kinds, itemId, &Entry::itemId); kind != kinds.end())
         kind->count += count;
     else
-        kinds.push_back({itemId, item->icon, count});
+        kinds.push_back({itemId, item.icon, count});
 }
 
 int ScrollList::total() const {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "config/tables/GeneralTables.h"
 #include "core/ClintStatus.h"
 #include "core/log/Debugger.h"
 #include "engine/base/Log.h"
@@ -74,6 +75,8 @@ void GoodsCenterManager::AddOrUpdateItem(const ItemData& change) {
         return Debugger::Log("GoodsCenterManager AddOrUpdateItem 添加的物品ID={} 非法", change.itemId);
     if (change.itemType != ItemType::Item)
         return Debugger::Log("GoodsCenterManager AddOrUpdateItem 添加的类型ItemType={} 非法", nameOf(change.itemType));
+    if (change.itemCount > 0)
+        CfgItems::byId(change.itemId);  // an id that no table has never reaches the save
 
     const auto stack = std::ranges::find(items, change.itemId, &ItemData::itemId);
     if (stack != items.end()) {

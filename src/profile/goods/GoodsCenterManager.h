@@ -25,7 +25,8 @@ public:
 
     // Items. Gold and diamonds are not among them: `ObjectExtension` handles all kinds alike.
 
-    /// Adds a signed count to a stack; one that reaches 0 is removed.
+    /// Adds a signed count to a stack; one that reaches 0 is removed. Throws `MissingRow` for an id that CfgItems lacks
+    /// before it adds anything: no such id is ever saved.
     void AddOrUpdateItem(const ItemData& change);
     bool RemoveItem(int itemId);
     std::optional<ItemData> GetItem(int itemId) const;
@@ -42,7 +43,8 @@ public:
 
     // Equipment
 
-    /// Adds the piece, or replaces the one with its guid; with a count of 0, removes that one.
+    /// Adds the piece, or replaces the one with its guid; with a count of 0, removes that one. Throws `MissingRow`
+    /// before it changes anything if a piece or one of its extra attributes has no row.
     void AddOrUpdateEquip(const EquipData& piece);
     void AddOrUpdateEquip(const std::vector<EquipData>& pieces);
     bool RemoveEquip(std::int64_t guid);
@@ -148,6 +150,7 @@ private:
     EquipAttr attrWith(const EquipData& piece, const WornAttrs& worn) const;
 
     void setUnknownEquipsAside();
+    static void requireRowsOf(const EquipData& piece);
     /// Without saving; false if the piece is refused outright.
     bool applyEquip(const EquipData& piece);
     static void AddAnalysis(int activity);

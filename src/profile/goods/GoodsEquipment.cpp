@@ -49,21 +49,25 @@ std::int64_t GoodsCenterManager::freshGuid() {
 }
 
 void GoodsCenterManager::AddOrUpdateEquip(const EquipData& piece) {
+    requireRowsOf(piece);
     if (applyEquip(piece))
         SaveData();
 }
 
 void GoodsCenterManager::AddOrUpdateEquip(const std::vector<EquipData>& pieces) {
+    std::ranges::for_each(pieces, requireRowsOf);
     for (const EquipData& piece : pieces)
         applyEquip(piece);
     SaveData();
 }
 
+void GoodsCenterManager::requireRowsOf(const EquipData& piece) {
+    CfgEquipments::byId(piece.itemId);
+    for (const int id : piece.extraAttrIDs)
+        CfgEquipmentAddition::byId(id);
+}
+
 bool GoodsCenterManager::applyEquip(const EquipData& piece) {
-    if (!CfgEquipments::find(piece.itemId)) {
-        Debugger::Log("GoodsCenterManager AddOrUpdateEquip 添加的装备ID={} 非法", piece.itemId);
-        return false;
-    }
     if (piece.itemType != ItemType::Equip) {
         Debugger::Log("GoodsCenterManager AddOrUpdateEquip 添加的类型ItemType={} 非法", nameOf(piece.itemType));
         return false;

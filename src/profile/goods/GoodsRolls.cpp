@@ -39,8 +39,7 @@ EquipmentQuality rollQuality(RandomStream& random, const Weights& weights, float
 
 const CfgEquipments* GoodsCenterManager::getRandomEquip(RandomStream& random, int equipment_dropId,
                                                         bool genLegendOrDivine) const {
-    const CfgEquipmentDrop* found = CfgEquipmentDrop::find(equipment_dropId);
-    const CfgEquipmentDrop drop = found ? *found : CfgEquipmentDrop();
+    const CfgEquipmentDrop& drop = CfgEquipmentDrop::byId(equipment_dropId);
     const Weights weights = genLegendOrDivine ? kGuaranteeWeights : weightsOf(drop);
     const float total = std::accumulate(weights.begin(), weights.end(), 0.f);
     const int quality = int(rollQuality(random, weights, total));

@@ -19,6 +19,16 @@ IdleLoot IdleLoot::yieldOf(int units) {
     return loot;
 }
 
+std::vector<ItemData> IdleLoot::items() const {
+    std::vector<ItemData> kinds;
+    for (const int scroll : ItemId::kScrolls)
+        kinds.emplace_back(scroll, scrollnum);
+    kinds.emplace_back(ItemId::TalentBook, booknum);
+    kinds.emplace_back(ItemId::Gold, coinnum);
+    std::erase_if(kinds, [](const ItemData& kind) { return kind.itemCount == 0; });
+    return kinds;
+}
+
 IdleLoot& IdleLoot::operator+=(const IdleLoot& more) {
     coinnum += more.coinnum;
     scrollnum += more.scrollnum;

@@ -1,11 +1,15 @@
 #pragma once
 
+#include "profile/records/ItemData.h"
+
 /// What has piled up while the player was away.
 struct IdleLoot {
     /// What `units` idle periods yield in the player's chapter, with the talent's bonus. Each amount is rounded down.
     static IdleLoot yieldOf(int units);
 
     bool empty() const { return *this == IdleLoot(); }
+    /// Each kind that it holds, with its count.
+    std::vector<ItemData> items() const;
     IdleLoot& operator+=(const IdleLoot& more);
     bool operator==(const IdleLoot&) const = default;
 

@@ -140,6 +140,9 @@ void OnHookPanel_UICtrl::Upbtnimg(bool isget) {
 }
 
 void OnHookPanel_UICtrl::OnDouble() {
+    if (loot.empty())
+        return Debugger::Log("领取失败，奖励物品为0");  // a video for nothing is not asked for
+    ObjectExtension::requireRows(loot.items());
     offerVideo(*this, {.report = reportAs(AnalysisEventIdList::IdleReward, "IdleReward", "Double"),
                        .onReward = [this] { GetAwards(true); }});
 }
@@ -154,10 +157,8 @@ void OnHookPanel_UICtrl::GetAwards(bool isdouble) {
 
     GoodsCenterManager& goods = GoodsCenterManager::Instance();
     goods.savedOnce([&] {
-        for (const int scroll : ItemId::kScrolls)
-            AddItems(loot.scrollnum, scroll);
-        AddItems(loot.booknum, ItemId::TalentBook);
-        AddItems(loot.coinnum, ItemId::Gold);
+        for (const ItemData& kind : loot.items())
+            ObjectExtension::addItemResource(kind);
         UpdataTime();
         goods.countDeed(TaskType::HangUp);
     });
@@ -172,12 +173,6 @@ void OnHookPanel_UICtrl::flyUp() {
     getbg->setLocalPosition(kZero);
     getbg->show();
     flight.replace(getbg->moveLocalYTo(kFlightHeight, kFlightSeconds).onComplete([this] { getbg->hide(); }));
-}
-
-void OnHookPanel_UICtrl::AddItems(int count, int id) {
-    if (count == 0)
-        return Debugger::Log("id为{}的物品数为0", id);
-    ObjectExtension::addItemResource(id, count);
 }
 
 void OnHookPanel_UICtrl::UpdataTime() {

@@ -33,7 +33,6 @@ private:
     void OnClose() { CloseWidthNotPlayAudio(); }
     void GetAwards(bool isdouble);
     void flyUp();
-    static void AddItems(int count, int id);
     void UpdataTime();
 
     engine::Ref<engine::Node> content;      ///< The list of what has piled up.

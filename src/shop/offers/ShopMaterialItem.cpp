@@ -135,6 +135,7 @@ void ShopMaterialItem::onClickKeyBtn() {
         Debugger::Log("bookBoxKeyCount: {}", keyCount());
     if (payment() != Payment::Key)
         return;
+    requireContents();
     ObjectExtension::deleteItemResource(rules().key, 1);
     open();
     MyGameMgr::AnalysisBuyEvent(rules().bought, int(VideoStep::Granted));
@@ -144,6 +145,7 @@ void ShopMaterialItem::onClickDiamondBtn() {
     ObjectExtension::playButtonAudio();
     if (payment() != Payment::Diamonds)
         return;
+    requireContents();
     const int price = CfgCommon::whole(rules().price);
     if (!ObjectExtension::isDiamondEnough(price))
         return game().ShowWhiteHint("玉石不足");
@@ -156,6 +158,7 @@ void ShopMaterialItem::onClickFreeBtn() {
     ObjectExtension::playButtonAudio();
     if (payment() != Payment::Video)
         return;
+    requireContents();
     offerForVideo(*this, rules().bought, [this] {
         takeFreeOpening();
         open();
@@ -172,6 +175,23 @@ void ShopMaterialItem::takeFreeOpening() {
 }
 
 // Opening
+
+void ShopMaterialItem::requireContents() const {
+    if (itemType == Equip)
+        CfgEquipmentDrop::byId(shopChest->equipment_dropId);
+    else
+        ObjectExtension::requireRows(itemsInside());
+}
+
+std::vector<ItemData> ShopMaterialItem::itemsInside() const {
+    if (itemType == Book)
+        return {ItemData(ItemId::TalentBook, shopChest->talent_output)};
+    std::vector<ItemData> scrolls;
+    scrolls.reserve(ItemId::kScrolls.size());
+    for (int scroll : ItemId::kScrolls)
+        scrolls.emplace_back(scroll, shopChest->scroll_output);
+    return scrolls;
+}
 
 void ShopMaterialItem::open() {
     goods().savedOnce([this] {
@@ -191,13 +211,9 @@ void ShopMaterialItem::openEquipBox() {
 }
 
 void ShopMaterialItem::openStrengthenBox() {
-    std::vector<ItemData> scrolls;
-    scrolls.reserve(ItemId::kScrolls.size());
-    for (int scroll : ItemId::kScrolls)
-        scrolls.emplace_back(scroll, shopChest->scroll_output);
-    grantAndShow(scrolls, Strengthen);
+    grantAndShow(itemsInside(), Strengthen);
 }
 
 void ShopMaterialItem::openBookBox() {
-    grantAndShow({ItemData(ItemId::TalentBook, shopChest->talent_output)}, Book);
+    grantAndShow(itemsInside(), Book);
 }

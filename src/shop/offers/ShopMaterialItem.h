@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "profile/records/ItemData.h"
 #include "shop/offers/ShopMaterialItemType.h"
 
 struct CfgShopChest;
@@ -39,6 +40,10 @@ private:
     void onClickFreeBtn();
     void takeFreeOpening();
 
+    /// Looks up every row that opening the box needs, before it is paid for in any way.
+    void requireContents() const;
+    /// Of a box of scrolls or books.
+    std::vector<ItemData> itemsInside() const;
     /// Grants and shows what is inside, once it is paid for.
     void open();
     void openEquipBox();

@@ -67,7 +67,8 @@ void SevenDaySignPanel_UICtrl::showInfo(bool isSignToday) {
 ItemData SevenDaySignPanel_UICtrl::getRewardByDay(int day) const {
     if (day < 1 || day > int(rewardsInfo.size())) {
         Debugger::Log("签到奖励 传入的天数有问题:{}", day);
-        throw ConfigError(fmt::format("{}: a week has no row for day {}", CfgCheckIn::GetFilePath(), day));
+        throw MissingRow(
+            fmt::format("{}: a week has no row for day {}", GameCfgDataBase::fileOf(CfgCheckIn::GetFilePath()), day));
     }
     const CfgCheckIn& row = *rewardsInfo[day - 1];
     return ItemData(row.rewarditem, row.num, ItemType(parseNumber<int>(row.rewardtype).value_or(0)));
@@ -77,10 +78,11 @@ void SevenDaySignPanel_UICtrl::onGetReward() {
     ObjectExtension::playButtonAudio();
     if (record().state() != SignInState::Open)
         return;
+    // Today's claim is of the week on show; its reward's row is looked up before the day counts as signed.
+    const ItemData reward = getRewardByDay(weekdayOf(record().SignDayCount + 1));
+    ObjectExtension::requireRows({reward});
     GoodsCenterManager::Instance().signSevenDay(today());
     UpdatePanelData();
-
-    const ItemData reward = getRewardByDay(weekdayOf(record().SignDayCount));
     grant(reward);
     ObjectExtension::showGetItems({reward}, /*iscoinsound=*/true);
     EventMgr::DispatchEvent(EventTypes::UpdateSignInfo);

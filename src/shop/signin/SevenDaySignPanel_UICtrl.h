@@ -20,7 +20,7 @@ private:
 
     /// Shows the week of today's claim, be it made or still open.
     void showInfo(bool isSignToday);
-    /// Of the week on show, from 1. Throws ConfigError if the table lacks that day.
+    /// Of the week on show, from 1. Throws `MissingRow` if the table lacks that day.
     ItemData getRewardByDay(int day) const;
     void onGetReward();
 

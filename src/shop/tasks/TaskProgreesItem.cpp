@@ -64,6 +64,7 @@ void TaskProgreesItem::receiveCommoActivities() {
     if (ClintStatus::Instance().isAdjustBackTime)
         return ObjectExtension::noticeClientBackTime();
 
+    ObjectExtension::requireRows({itemData});
     SoundManage::PlayCoinOpenSound();
     GoodsCenterManager::Instance().receiveCommoActivities(chest.id);
     checkRewardCanReceive();

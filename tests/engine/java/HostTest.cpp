@@ -1,3 +1,6 @@
+#include <thread>
+
+#include "engine/content/ContentError.h"
 #include "engine/java/Host.h"
 #include "engine/java/JniHost.h"
 #include "support/EngineTest.h"
@@ -45,6 +48,15 @@ TEST_F(HostTest, AnAnswerNeverRunsInsideTheCallThatCausedIt) {
     EXPECT_THAT(counter->counted, ElementsAre(1));
     frames();
     EXPECT_THAT(counter->counted, ElementsAre(1, 2));
+}
+
+TEST_F(HostTest, AFaultMetOnAnotherThreadIsThrownOnTheMainOneInItsPlace) {
+    const auto counter = std::make_shared<Counter>();
+    Host::get().post(counter, "count", {1});
+    std::thread([] { Host::get().carry(std::make_exception_ptr(ContentError("Servers.json", "torn"))); }).join();
+    Host::get().post(counter, "count", {2});
+    EXPECT_THAT([this] { frames(); }, testing::ThrowsMessage<ContentError>("Servers.json: torn"));
+    EXPECT_THAT(counter->counted, ElementsAre(1));
 }
 
 TEST_F(HostTest, WithoutJavaThereIsNoHostAndACallFails) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/Engine.h"
+#include "engine/scene/Scene.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/Storage.h"
 #include "support/ScratchFolder.h"
@@ -27,6 +28,11 @@ struct Piece {
     bool operator==(const Piece&) const = default;
 };
 using Bag = std::vector<Piece>;
+
+/// Saves as the scene ends.
+struct Farewell : Component {
+    void onDestroy() override { SaveStore::get().save("farewell", true); }
+};
 
 class StorageTest : public testing::Test {
 protected:
@@ -196,6 +202,69 @@ TEST_F(StorageTest, OnAFullDiskAFrameIsWrittenWholeOrLater) {
     frames(Storage::kFramesBetweenRetries);
     EXPECT_EQ(onDisk("gold"), "150");
     EXPECT_EQ(notice(), std::nullopt);
+}
+
+TEST_F(StorageTest, AFrameThatAnExceptionCutsShortIsNotWrittenWhileEarlierOnesStillAre) {
+    playTwice();
+    start();
+    Scene::get().create("guest").add<Farewell>();
+    // A commit that a full disk holds back, for a later try.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full{40'000, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full);
+    store().save("gold", 150);
+    store().save("bag", Bag(2000));
+    frames();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    EXPECT_EQ(notice(), StorageNotice::WriteFailed);
+
+    Scene::get().sceneOwner().after(0, [] {
+        store().save("gold", 90);
+        store().save("chest", 1);
+        throw ContentError("Prefabs/Chest.json", "torn");
+    });
+    EXPECT_THROW(frames(), ContentError);
+    EXPECT_EQ(store().load<int>("gold"), 150);
+    EXPECT_FALSE(store().contains("chest"));
+    quit();
+    EXPECT_EQ(onDisk("gold"), "150");
+    EXPECT_EQ(onDisk("chest"), "");
+    EXPECT_EQ(onDisk("farewell"), "");
+
+    start();
+    EXPECT_EQ(store().load<Bag>("bag").size(), 2000u);
+    Scene::get().create("guest").add<Farewell>();
+    quit();
+    EXPECT_EQ(onDisk("farewell"), "true");  // as the scene ends at an ordinary quit
+}
+
+TEST_F(StorageTest, AWriteThatFailsLeavesNoDraftBehindUpToTheLastAtExit) {
+    const std::pair<const char*, std::function<void()>> writes[] = {
+        {"the profile, in place of a damaged one", [&] { folder.write("profile.db", "noise"); }},
+        {"the good copy, of a changed profile", [] {}},
+    };
+    for (const auto& [write, prepare] : writes) {
+        SCOPED_TRACE(write);
+        playTwice();
+        prepare();
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{8'000, usual.rlim_max};  // less than any profile
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        start();
+        frames();
+        quit();
+        setrlimit(RLIMIT_FSIZE, &usual);
+
+        std::vector<std::string> drafts;
+        for (const auto& entry : fs::directory_iterator(folder.path()))
+            if (entry.path().string().find(".new") != std::string::npos)
+                drafts.push_back(entry.path().filename());
+        EXPECT_THAT(drafts, testing::IsEmpty());
+    }
 }
 
 TEST_F(StorageTest, AGoodCopyThatCannotBeWrittenIsAWarningAndIsTriedAgain) {

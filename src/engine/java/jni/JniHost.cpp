@@ -5,6 +5,7 @@
 
 #include <dlfcn.h>
 
+#include "engine/base/Fatal.h"
 #include "engine/java/jni/JavaScope.h"
 
 namespace engine {
@@ -40,6 +41,11 @@ public:
         if (const auto found = callbacks.find(id); found != callbacks.end())
             Host::get().post(found->second, std::move(method), std::move(arguments));
     }
+    void carry(jlong id, std::exception_ptr fault) {
+        const std::lock_guard lock(mutex);
+        if (callbacks.contains(id))
+            Host::get().carry(std::move(fault));
+    }
     void release(jlong id) {
         const std::lock_guard lock(mutex);
         callbacks.erase(id);
@@ -64,8 +70,13 @@ void JNICALL postFromJava(JNIEnv* env, jobject, jlong id, jstring method, jobjec
         for (jsize index = 0; index < java->GetArrayLength(arguments); ++index)
             values.push_back(java.toValue(java->GetObjectArrayElement(arguments, index)));
         LentCallbacks::get().post(id, java.toText(method), std::move(values));
-    } catch (const std::exception& error) {  // must not unwind through Java's frames
+    } catch (const Fatal&) {
+        // Nothing may unwind through Java's frames; the main thread throws it, and its frame ends the game.
+        LentCallbacks::get().carry(id, std::current_exception());
+    } catch (const std::exception& error) {
         env->ThrowNew(env->FindClass("java/lang/IllegalStateException"), error.what());
+    } catch (...) {
+        env->ThrowNew(env->FindClass("java/lang/IllegalStateException"), "an exception of an unknown type");
     }
 }
 

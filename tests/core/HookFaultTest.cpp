@@ -1,0 +1,119 @@
+#include "config/tables/GeneralTables.h"
+#include "core/CoreTest.h"
+#include "core/events/EventMgr.h"
+#include "engine/java/Host.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Pointer.h"
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+constexpr int kNoSuchRow = 424242;
+
+/// Runs `fault` in the hook that `trapped` names.
+std::string trapped;
+Callback fault;
+void spring(std::string_view hook) {
+    if (hook == trapped)
+        fault();
+}
+
+struct Trap : Component {
+    void onCreate() override { spring("create"); }
+    void onStart() override { spring("start"); }
+    void onPhysicsStep() override { spring("physics step"); }
+    void onFrame() override { spring("frame"); }
+};
+
+Node& build(std::string_view json, Node* parent = nullptr) {
+    return instantiate(*Template::parse(json, "Test.json"), parent);
+}
+
+class Answer : public HostCallback {
+public:
+    Answer() : HostCallback("test.Answer") { bind("answer", &Answer::answer); }
+
+private:
+    void answer() { spring("host callback"); }
+};
+
+Routine waitThenSpring() {
+    co_await nextFrame();
+    spring("routine");
+}
+
+/// Sets things up so that the hook of that name runs during the next few frames.
+struct Hook {
+    const char* name;
+    Callback arm;
+};
+
+class HookFaults : public CoreTest, public testing::WithParamInterface<Hook> {
+protected:
+    HookFaults() {
+        ComponentTypes::get().add<Trap>();
+        write("Scenes/Trapped.json", R"({"children": [{"Trap": {}}]})");
+        trapped = GetParam().name;
+    }
+
+    /// Arms the hook to throw, and tells how many of three frames got as far as drawing.
+    int playWith(Callback thrower) {
+        fault = std::move(thrower);
+        GetParam().arm();
+        int drawn = 0;
+        for (int frame = 0; frame < 3; ++frame)
+            runner.frame(1.0 / framesPerSecond, [&] { ++drawn; });
+        return drawn;
+    }
+};
+
+TEST_P(HookFaults, AMissingRowEndsTheGameWhereAnOrdinaryExceptionEndsOnlyItsHookAndIsToldOnce) {
+    EXPECT_EQ(playWith([] { throw std::runtime_error("out of ink"); }), 3);
+    EXPECT_THAT(takeExceptions(), ElementsAre(HasSubstr("out of ink")));
+
+    EXPECT_THAT([this] { playWith([] { CfgCommon::byId(kNoSuchRow); }); },
+                testing::ThrowsMessage<MissingRow>(HasSubstr("CfgCommon has no row 424242")));
+    EXPECT_THAT(takeExceptions(), ElementsAre());
+}
+
+const Hook kHooks[] = {
+    {"create", [] { SceneLoader::get().load("Trapped"); }},
+    {"start", [] { build(R"({"Trap": {}})"); }},
+    {"physics step", [] { build(R"({"Trap": {}})"); }},
+    {"frame", [] { build(R"({"Trap": {}})"); }},
+    {"scene", [] { SceneLoader::get().load("Trapped").onComplete = [] { spring("scene"); }; }},
+    {"timer", [] { Scene::get().sceneOwner().every(0.01f, [] { spring("timer"); }); }},
+    {"tween",
+     [] {
+         Node& node = Scene::get().create("mover");
+         Scene::get().sceneOwner().sequence().then(node.moveTo({1, 0, 0}, 0.01f)).call([] { spring("tween"); });
+     }},
+    {"routine", [] { build(R"({"Trap": {}})").require<Trap>().start(waitThenSpring()); }},
+    {"button",
+     [] {
+         Node& canvas = build(R"({"Canvas": {}})");
+         Node& button = build(R"({"rect": {"size": 200}, "Image": {}, "Button": {}})", &canvas);
+         button.require<Button>().clicked.connect(button, [] { spring("button"); });
+         const Vec2 middle = button.rect().worldBounds().center();
+         Pointer::get().press(middle);
+         Pointer::get().release(middle);
+     }},
+    {"host callback", [] { Host::get().post(std::make_shared<Answer>(), "answer"); }},
+    {"event",
+     [] {
+         EventMgr::AddListener(EventTypes::StartGame, Scene::get().sceneOwner(), [] { spring("event"); });
+         Scene::get().sceneOwner().after(0.01f, [] { EventMgr::DispatchEvent(EventTypes::StartGame); });
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(, HookFaults, testing::ValuesIn(kHooks), [](const testing::TestParamInfo<Hook>& hook) {
+    std::string name = hook.param.name;
+    std::erase(name, ' ');
+    return name;
+});
+
+}  // namespace
