@@ -34,6 +34,22 @@ struct Farewell : Component {
     void onDestroy() override { SaveStore::get().save("farewell", true); }
 };
 
+/// While it lives, no file of this process grows past `bytes`: a disk that is nearly full.
+class FullDisk {
+public:
+    explicit FullDisk(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit full{bytes, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+    }
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &usual); }
+
+private:
+    rlimit usual{};
+};
+
 class StorageTest : public testing::Test {
 protected:
     StorageTest() { Log::printFrom(LogLevel::Off); }
@@ -187,15 +203,12 @@ TEST_F(StorageTest, AWrongShapeThatGoesUnseenForSeveralStartsIsStillRestored) {
 TEST_F(StorageTest, OnAFullDiskAFrameIsWrittenWholeOrLater) {
     playTwice();
     start();
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{40'000, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    store().save("gold", 150);
-    store().save("bag", Bag(2000));
-    frames(3 * Storage::kFramesBetweenRetries);
-    setrlimit(RLIMIT_FSIZE, &usual);
+    {
+        const FullDisk disk(40'000);
+        store().save("gold", 150);
+        store().save("bag", Bag(2000));
+        frames(3 * Storage::kFramesBetweenRetries);
+    }
 
     EXPECT_EQ(notice(), StorageNotice::WriteFailed);
     EXPECT_EQ(onDisk("gold"), "200");
@@ -209,15 +222,12 @@ TEST_F(StorageTest, AFrameThatAnExceptionCutsShortIsNotWrittenWhileEarlierOnesSt
     start();
     Scene::get().create("guest").add<Farewell>();
     // A commit that a full disk holds back, for a later try.
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full{40'000, usual.rlim_max};
-    std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full);
-    store().save("gold", 150);
-    store().save("bag", Bag(2000));
-    frames();
-    setrlimit(RLIMIT_FSIZE, &usual);
+    {
+        const FullDisk disk(40'000);
+        store().save("gold", 150);
+        store().save("bag", Bag(2000));
+        frames();
+    }
     EXPECT_EQ(notice(), StorageNotice::WriteFailed);
 
     Scene::get().sceneOwner().after(0, [] {
@@ -249,15 +259,12 @@ TEST_F(StorageTest, AWriteThatFailsLeavesNoDraftBehindUpToTheLastAtExit) {
         SCOPED_TRACE(write);
         playTwice();
         prepare();
-        rlimit usual{};
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit full{8'000, usual.rlim_max};  // less than any profile
-        std::signal(SIGXFSZ, SIG_IGN);
-        setrlimit(RLIMIT_FSIZE, &full);
-        start();
-        frames();
-        quit();
-        setrlimit(RLIMIT_FSIZE, &usual);
+        {
+            const FullDisk disk(8'000);  // less than any profile
+            start();
+            frames();
+            quit();
+        }
 
         std::vector<std::string> drafts;
         for (const auto& entry : fs::directory_iterator(folder.path()))
