@@ -1,39 +1,20 @@
-#include "config/GameCfgDataBase.h"
-#include "config/TableText.h"
+#include "config/SpoiledTables.h"
 #include "config/rules/References.h"
-#include "support/EngineTest.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 
 namespace {
 
-/// The shipped tables, with a cell or two changed.
-class References : public EngineTest {
+/// The references' faults in the shipped tables, with a cell or two changed.
+class References : public SpoiledTables {
 protected:
-    References() {
-        GameCfgDataBase::readFrom([this](std::string_view table) -> std::optional<std::string> {
-            const auto found = spoiled.find(table);
-            return found == spoiled.end() ? std::nullopt : std::optional(found->second);
-        });
-    }
-
-    /// Serves the table with the first `from` in its shipped text replaced by `to`.
-    void spoil(const std::string& table, std::string_view from, std::string_view to) {
-        std::string& text = spoiled.try_emplace(table, TableText::find(table)->text).first->second;
-        const std::size_t at = text.find(from);
-        ASSERT_NE(at, std::string::npos) << table << " has no " << from;
-        text.replace(at, from.size(), to);
-    }
-
     static std::set<std::string> faults() {
         FaultReport report;
         checkReferences(report);
         checkCampaignReferences(report);
         return report.faults();
     }
-
-    std::map<std::string, std::string, std::less<>> spoiled;
 };
 
 TEST_F(References, ShippedTablesNameOnlyRowsThatAreThere) {
@@ -41,8 +22,8 @@ TEST_F(References, ShippedTablesNameOnlyRowsThatAreThere) {
 }
 
 TEST_F(References, EveryMissIsTold) {
-    spoil("CfgLevel", ",4|4,3|2,4|5,0,", ",4|4,3|2,777|5,0,");
-    spoil("CfgCheckIn", "\n2,2,3,39,", "\n2,2,3,99999,");
+    replace("CfgLevel", ",4|4,3|2,4|5,0,", ",4|4,3|2,777|5,0,");
+    replace("CfgCheckIn", "\n2,2,3,39,", "\n2,2,3,99999,");
     EXPECT_THAT(faults(), ElementsAre(R"(GameConfig/CfgCheckIn.csv: id 2, column "rewarditem": names 99999, which )"
                                       "GameConfig/CfgEquipments.csv does not have",
                                       R"(GameConfig/CfgLevel.csv: id 2, column "monster_list": names 777, which )"
@@ -50,8 +31,8 @@ TEST_F(References, EveryMissIsTold) {
 }
 
 TEST_F(References, ATableThatCannotBeReadIsToldOnceAndTheOthersStillChecked) {
-    spoil("CfgItems", "\n9,", "\nnine,");
-    spoil("CfgLevel", ",4|4,3|2,4|5,0,", ",4|4,3|2,777|5,0,");
+    replace("CfgItems", "\n9,", "\nnine,");
+    replace("CfgLevel", ",4|4,3|2,4|5,0,", ",4|4,3|2,777|5,0,");
     EXPECT_THAT(faults(), ElementsAre(testing::StartsWith("GameConfig/CfgItems.csv: not a whole number (row 12"),
                                       testing::StartsWith(R"(GameConfig/CfgLevel.csv: id 2, column "monster_list")")));
 }
@@ -71,7 +52,7 @@ void PrintTo(const Spoil& spoil, std::ostream* out) {
 class EachReference : public References, public testing::WithParamInterface<Spoil> {};
 
 TEST_P(EachReference, IsToldAtItsCell) {
-    spoil(GetParam().table, GetParam().from, GetParam().to);
+    replace(GetParam().table, GetParam().from, GetParam().to);
     EXPECT_THAT(faults(), ElementsAre(GetParam().fault));
 }
 

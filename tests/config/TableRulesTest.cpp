@@ -1,9 +1,6 @@
 #include "config/ConfigError.h"
-#include "config/CsvReaderByString.h"
-#include "config/GameCfgDataBase.h"
-#include "config/TableText.h"
+#include "config/SpoiledTables.h"
 #include "config/rules/TableRules.h"
-#include "support/EngineTest.h"
 
 namespace {
 
@@ -15,33 +12,6 @@ struct Spoil {
     std::string_view value;
 };
 
-std::string quoted(std::string_view cell) {
-    if (cell.find_first_of(",\"\n") == std::string_view::npos)
-        return std::string(cell);
-    std::string text = "\"";
-    for (const char c : cell)
-        text += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return text + "\"";
-}
-
-/// The shipped text of the table with the spoil made. Rows 1 to 3 are the titles, the names and the types.
-std::string spoiled(const Spoil& spoil) {
-    constexpr int kNames = 2, kFirstData = 4;
-    const CsvReaderByString grid(TableText::find(spoil.table)->text);
-    std::string text;
-    for (int row = 1; row <= grid.RowCount(); ++row) {
-        const bool isTarget = row >= kFirstData && grid(row, 1) == std::to_string(spoil.id);
-        if (isTarget && spoil.column.empty())
-            continue;
-        for (int col = 1; col <= grid.ColCount(); ++col) {
-            const bool isCell = isTarget && grid(kNames, col) == spoil.column;
-            text += (col > 1 ? "," : "") + quoted(isCell ? spoil.value : grid(row, col));
-        }
-        text += "\n";
-    }
-    return text;
-}
-
 /// A spoil and the line that tells it. `alsoTold` is a second fault that the spoil makes, of its own, in another table.
 struct Case {
     Spoil spoil;
@@ -49,12 +19,11 @@ struct Case {
     std::string_view alsoTold = {};
 };
 
-class TableRulesTest : public EngineTest {
+class TableRulesTest : public SpoiledTables {
 protected:
-    static void spoil(const Spoil& change) {
-        const std::string text = spoiled(change);
-        GameCfgDataBase::readFrom(
-            [=](std::string_view table) { return table == change.table ? std::optional(text) : std::nullopt; });
+    void spoil(const Spoil& change) {
+        restore();
+        setCell(std::string(change.table), change.id, change.column, change.value);
     }
     static std::set<std::string> faults() {
         FaultReport report;
