@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Text.h"
+
+// Where the files that the tables name lie, below the content's folders: the game loads them from here, and the start
+// check looks for them here, so that the two cannot disagree.
+namespace ContentPaths {
+
+inline constexpr std::string_view kMaps = "Prefabs/Map/";
+inline constexpr std::string_view kMapPieces = "YuZhiTi/";  ///< below kMaps: the pieces of a chapter's map
+inline constexpr std::string_view kCharacters = "Prefabs/Characters/";
+inline constexpr std::string_view kHubRoles = "MainRole/";  ///< below kCharacters: the characters as the hub shows them
+inline constexpr std::string_view kPictures = "UIImgs/";
+inline constexpr std::string_view kAudios = "Audios/";
+
+// Folders of pictures, below kPictures
+inline constexpr std::string_view kCommonPictures = "UICommon/";  ///< items and heads
+inline constexpr std::string_view kSkillPictures = "Skill_SkillsIcon/";
+inline constexpr std::string_view kTalentPictures = "UITalent/";
+/// A talent's picture once it has a level.
+inline constexpr std::string_view kLitTalent = "_light";
+
+/// The picture folder of an equipment part from 1 to 6; empty for any other.
+inline std::string_view equipPartFolder(int part) {
+    static constexpr std::array<std::string_view, 6> kFolders = {
+        "UICommon_Weapon", "UICommon_Hat", "UICommon_Clothes", "UICommon_Glove", "UICommon_Shoes", "UICommon_Ring"};
+    return part >= 1 && part <= std::ssize(kFolders) ? kFolders[size_t(part - 1)] : "";
+}
+
+/// A chapter's picture, below kPictures, by its name as CfgLevel's `chapter_icon` gives it: "zj7" lies in the second
+/// folder, five to a folder. Nothing for a name of another shape.
+inline std::optional<std::string> chapterPicture(std::string_view icon) {
+    static constexpr std::array kFolders = {"UIMain/", "UIMain_2/", "UIMain_3/", "UIMain_4/"};
+    constexpr int kPerFolder = 5;
+    constexpr std::string_view kPrefix = "zj";
+    if (!icon.starts_with(kPrefix))
+        return {};
+    const std::optional<int> number = engine::parseNumber<int>(icon.substr(kPrefix.size()));
+    if (!number || *number < 1 || *number > kPerFolder * std::ssize(kFolders))
+        return {};
+    return std::string(kFolders[size_t((*number - 1) / kPerFolder)]).append(icon);
+}
+
+}  // namespace ContentPaths
