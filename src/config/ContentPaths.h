@@ -17,6 +17,7 @@ inline constexpr std::string_view kCharacters = "Prefabs/Characters/";
 inline constexpr std::string_view kHubRoles = "MainRole/";  ///< below kCharacters: the characters as the hub shows them
 inline constexpr std::string_view kPictures = "UIImgs/";
 inline constexpr std::string_view kAudios = "Audios/";
+inline constexpr std::string_view kEffects = "Prefabs/ExtraItem/";  ///< effects, and other things put in a fight
 
 // Folders of pictures, below kPictures
 inline constexpr std::string_view kCommonPictures = "UICommon/";  ///< items and heads

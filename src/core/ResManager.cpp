@@ -14,7 +14,7 @@ using namespace engine;
 namespace {
 
 constexpr std::string_view pathMapRoot = ContentPaths::kMaps;
-constexpr std::string_view pathExtraRoot = "Prefabs/ExtraItem/";
+constexpr std::string_view pathExtraRoot = ContentPaths::kEffects;
 constexpr std::string_view pathDropRoot = "Prefabs/DropItem/";
 constexpr std::string_view pathCharactorRoot = ContentPaths::kCharacters;
 constexpr std::string_view pathUIPrefabs = "Prefabs/UIPrefabs/";

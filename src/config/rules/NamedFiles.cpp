@@ -11,6 +11,7 @@
 #include "config/rules/Column.h"
 #include "config/rules/RuleTopics.h"
 #include "config/tables/CreatureTables.h"
+#include "config/tables/EffectBuffTables.h"
 #include "config/tables/EquipmentTables.h"
 #include "config/tables/GeneralTables.h"
 #include "config/tables/GrowthTables.h"
@@ -103,6 +104,11 @@ const std::vector<Rule>& namedFiles() {
                       const std::optional<std::string> picture = chapterPicture(row.chapter_icon);
                       return picture ? std::optional(Paths{join(kPictures, *picture)}) : std::nullopt;
                   }),
+
+        // Effects
+        prefab(COLUMN(CfgBuffAddWave, effect_missile), kEffects),
+        prefab(COLUMN(CfgBuffExplosionSprint, effect_scene), kEffects, Empty::Names),
+        prefab(COLUMN(CfgSkillBigPinwheel, effect_prepare), kEffects),
 
         // Sounds
         sound(COLUMN(CfgSound, resName)),

@@ -26,11 +26,19 @@
 namespace {
 
 // Limits of the counts that the game loops over, each well above what the shipped content asks.
-constexpr int kMostShots = 20;         ///< missiles of one volley, shots of a burst, strikes of a rain
-constexpr int kMostHitsOfABlow = 10;   ///< the hits of one blow or of the ultimate
-constexpr int kMostDropsOfARun = 100;  ///< pieces of equipment that a run may drop
-constexpr int kMostRerolls = 20;       ///< re-rolls of one skill pick
-constexpr int kMostStarBonus = 10;     ///< what a star adds, as a share of the stats
+constexpr int kMostShots = 20;                     ///< missiles of one volley, shots of a burst, strikes of a rain
+constexpr int kMostHitsOfABlow = 10;               ///< the hits of one blow or of the ultimate
+constexpr int kMostDropsOfARun = 100;              ///< pieces of equipment that a run may drop
+constexpr int kMostRerolls = 20;                   ///< re-rolls of one skill pick
+constexpr int kMostScrollsOfAKill = 1000;          ///< each scroll that a monster drops is rolled on its own
+constexpr int kMostOfAKill = 100000;               ///< gold or books that a monster drops
+constexpr int kMostLife = 1000000;                 ///< a fight with a creature of more never ends
+constexpr float kFastest = 100;                    ///< a creature faster than this leaves the map between two frames
+constexpr float kFarthest = 100;                   ///< the reach of a creature, beyond which a fight cannot be found
+constexpr int kWidestScatter = 20;                 ///< how far from its spawn point a monster may come into the fight
+constexpr float kLongestSkillSeconds = 30;         ///< a skill's wind-up, wait or cool-down
+constexpr int kLevelScene = 1, kPassageScene = 2;  ///< the kinds of map node
+constexpr int kMostStarBonus = 10;                 ///< what a star adds, as a share of the stats
 constexpr int kNoMonsters = CfgMonsterPool::kNone;
 
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
@@ -108,6 +116,12 @@ Rule share(Column<Row, Field> column) {
     return within(column, 0, 1);
 }
 
+/// The seconds of a skill's wind-up, wait or cool-down.
+template <class Row, class Field>
+Rule seconds(Column<Row, Field> column) {
+    return within(column, 0, kLongestSkillSeconds);
+}
+
 /// A general setting of CfgCommon.
 Rule setting(CommonId id, Bound bound) {
     return bounded(COLUMN(CfgCommon, value), bound, [=](const CfgCommon& row) { return row.id == int(id); });
@@ -133,7 +147,7 @@ const std::vector<Rule>& ranges() {
         // General settings. The row of the price of a run is whole, and the ultimate's charge at most 100: CommonRules.
         setting(UltimateFullCharge, kPositive),
         setting(UltimateChargePerHit, kPositive),
-        setting(ConsumePower, kNotNegative),
+        setting(ConsumePower, {1, false, kNoLimit}),
         setting(PowerPerRecoveryTime, kPositive),
         setting(StrengthenTwoCriticalHit, kChance),
         setting(StrengthenThreeCriticalHit, kChance),
@@ -153,21 +167,21 @@ const std::vector<Rule>& ranges() {
         within(COLUMN(CfgZGuideMask, isstop), 0, 1),
 
         // Characters and monsters: a fight divides by speed, rate and life, and needs attack to progress
-        above(COLUMN(CfgCharacters, life), 0),
+        within(COLUMN(CfgCharacters, life), 1, kMostLife),
         above(COLUMN(CfgCharacters, attack), 0),
         atLeast(COLUMN(CfgCharacters, armor), 0),
         share(COLUMN(CfgCharacters, critical)),
         atLeast(COLUMN(CfgCharacters, cri_dmg), 0),
-        above(COLUMN(CfgCharacters, move_speed), 0),
-        above(COLUMN(CfgCharacters, range), 0),
+        bounded(COLUMN(CfgCharacters, move_speed), {0, true, kFastest}),
+        bounded(COLUMN(CfgCharacters, range), {0, true, kFarthest}),
         above(COLUMN(CfgCharacters, att_rate), 0),
         above(COLUMN(CfgCharacters, view), 0),
-        above(COLUMN(CfgMonsters, life), 0),
+        within(COLUMN(CfgMonsters, life), 1, kMostLife),
         above(COLUMN(CfgMonsters, attack), 0),
         share(COLUMN(CfgMonsters, critical)),
         atLeast(COLUMN(CfgMonsters, cri_dmg), 0),
-        above(COLUMN(CfgMonsters, move_speed), 0),
-        above(COLUMN(CfgMonsters, range), 0),
+        bounded(COLUMN(CfgMonsters, move_speed), {0, true, kFastest}),
+        bounded(COLUMN(CfgMonsters, range), {0, true, kFarthest}),
         above(COLUMN(CfgMonsters, att_rate), 0),
 
         // Growth: what is paid for gives something, and no price is below 0
@@ -175,6 +189,7 @@ const std::vector<Rule>& ranges() {
         within(COLUMN(CfgStarUp, star), 0, kMostStarBonus),
         above(COLUMN(CfgTalentUpgrade, consume), 0),
         atLeast(COLUMN(CfgTalent, lv_1), 0),
+        within(COLUMN(CfgTalent, max_level), 1, 20),
         atLeast(COLUMN(CfgEquipmentEnhance, coinConsume), 0),
         atLeast(COLUMN(CfgEquipmentEnhance, scrollConsume), 0),
         above(COLUMN(CfgEquipmentConvert, convert_num), 0),
@@ -213,13 +228,14 @@ const std::vector<Rule>& ranges() {
         share(COLUMN(CfgLevelReward, coin_chance)),
         share(COLUMN(CfgLevelReward, scroll_chance)),
         share(COLUMN(CfgLevelReward, book_chance)),
-        atLeast(COLUMN(CfgLevelReward, cion_drop), 0),
-        atLeast(COLUMN(CfgLevelReward, scroll_drop), 0),
-        atLeast(COLUMN(CfgLevelReward, book_drop), 0),
+        within(COLUMN(CfgLevelReward, cion_drop), 0, kMostOfAKill),
+        within(COLUMN(CfgLevelReward, scroll_drop), 0, kMostScrollsOfAKill),
+        within(COLUMN(CfgLevelReward, book_drop), 0, kMostOfAKill),
 
         // Levels and their waves
-        atLeast(COLUMN(CfgLevel, monster_range), 0),
-        atLeast(COLUMN(CfgLevel, monster_elite_range), 0),
+        within(COLUMN(CfgLevel, monster_range), 0, kWidestScatter),
+        within(COLUMN(CfgLevel, monster_elite_range), 0, kWidestScatter),
+        within(COLUMN(CfgLevelInfo, scene_type), kLevelScene, kPassageScene),
         above(COLUMN(CfgLevel, life_up), 0),
         atLeast(COLUMN(CfgLevel, att_up), 0),
         shaped(COLUMN(CfgLevel, chapter_icon), "zj([1-9]|1[0-9]|20)", "zj and a number from 1 to 20"),
@@ -234,63 +250,63 @@ const std::vector<Rule>& ranges() {
         within(COLUMN(CfgAceSkill, times), 1, kMostHitsOfABlow),
         atLeast(COLUMN(CfgAceSkill, damage), 0),
         above(COLUMN(CfgMissile, speed), 0),
-        atLeast(COLUMN(CfgSkillMelee, cool_time), 0),
-        atLeast(COLUMN(CfgSkillMelee, dmg_trig), 0),
+        seconds(COLUMN(CfgSkillMelee, cool_time)),
+        seconds(COLUMN(CfgSkillMelee, dmg_trig)),
         within(COLUMN(CfgSkillMelee, dmg_count), 0, kMostHitsOfABlow),
-        atLeast(COLUMN(CfgSkillMelee, segment_time), 0),
-        atLeast(COLUMN(CfgSkillDash, prepare_time), 0),
-        atLeast(COLUMN(CfgSkillDash, cool_time), 0),
+        seconds(COLUMN(CfgSkillMelee, segment_time)),
+        seconds(COLUMN(CfgSkillDash, prepare_time)),
+        seconds(COLUMN(CfgSkillDash, cool_time)),
         above(COLUMN(CfgSkillDash, dash_distance), 0),
         above(COLUMN(CfgSkillDash, dash_speed), 0),
         atLeast(COLUMN(CfgSkillDash, crash_area), 0),
         atLeast(COLUMN(CfgSkillDash, dmg_times), 0),
-        atLeast(COLUMN(CfgSkillCircleHit, prepare_time), 0),
-        atLeast(COLUMN(CfgSkillCircleHit, cool_time), 0),
-        atLeast(COLUMN(CfgSkillCircleHit, dmg_time), 0),
+        seconds(COLUMN(CfgSkillCircleHit, prepare_time)),
+        seconds(COLUMN(CfgSkillCircleHit, cool_time)),
+        seconds(COLUMN(CfgSkillCircleHit, dmg_time)),
         above(COLUMN(CfgSkillCircleHit, hit_radius), 0),
         atLeast(COLUMN(CfgSkillCircleHit, dmg_times), 0),
-        atLeast(COLUMN(CfgSkillSectorhit, prepare_time), 0),
-        atLeast(COLUMN(CfgSkillSectorhit, cool_time), 0),
-        atLeast(COLUMN(CfgSkillSectorhit, dmg_time), 0),
+        seconds(COLUMN(CfgSkillSectorhit, prepare_time)),
+        seconds(COLUMN(CfgSkillSectorhit, cool_time)),
+        seconds(COLUMN(CfgSkillSectorhit, dmg_time)),
         above(COLUMN(CfgSkillSectorhit, hit_radius), 0),
         within(COLUMN(CfgSkillSectorhit, hit_angle), 1, 360),
         atLeast(COLUMN(CfgSkillSectorhit, dmg_times), 0),
-        atLeast(COLUMN(CfgSkillShockWave, prepare_time), 0),
-        atLeast(COLUMN(CfgSkillShockWave, cool_time), 0),
+        seconds(COLUMN(CfgSkillShockWave, prepare_time)),
+        seconds(COLUMN(CfgSkillShockWave, cool_time)),
         above(COLUMN(CfgSkillShockWave, wave_length), 0),
         above(COLUMN(CfgSkillShockWave, wave_width), 0),
         above(COLUMN(CfgSkillShockWave, wave_speed), 0),
         atLeast(COLUMN(CfgSkillShockWave, dmg_times), 0),
-        atLeast(COLUMN(CfgSkillAreaHit, prepare_time), 0),
-        atLeast(COLUMN(CfgSkillAreaHit, cool_time), 0),
+        seconds(COLUMN(CfgSkillAreaHit, prepare_time)),
+        seconds(COLUMN(CfgSkillAreaHit, cool_time)),
         above(COLUMN(CfgSkillAreaHit, dmg_radius), 0),
-        atLeast(COLUMN(CfgSkillAreaHit, waiting_time), 0),
+        seconds(COLUMN(CfgSkillAreaHit, waiting_time)),
         atLeast(COLUMN(CfgSkillAreaHit, dmg_times), 0),
         within(COLUMN(CfgSkillAreaHit, apply_num), 1, kMostShots),
-        atLeast(COLUMN(CfgSkillBigPinwheel, prepare_time), 0),
-        atLeast(COLUMN(CfgSkillBigPinwheel, backward), 0),
-        atLeast(COLUMN(CfgSkillBigPinwheel, cool_time), 0),
+        seconds(COLUMN(CfgSkillBigPinwheel, prepare_time)),
+        seconds(COLUMN(CfgSkillBigPinwheel, backward)),
+        seconds(COLUMN(CfgSkillBigPinwheel, cool_time)),
         above(COLUMN(CfgSkillBigPinwheel, dmg_radius), 0),
         atLeast(COLUMN(CfgSkillBigPinwheel, dmg_times), 0),
-        above(COLUMN(CfgSkillBigPinwheel, dmg_interval), 0),
-        above(COLUMN(CfgSkillBigPinwheel, last_time), 0),
-        atLeast(COLUMN(CfgSkillBigPinwheel, track_time), 0),
-        atLeast(COLUMN(CfgSkillBurstShoot, prepare_time), 0),
-        atLeast(COLUMN(CfgSkillBurstShoot, backward), 0),
-        atLeast(COLUMN(CfgSkillBurstShoot, cool_time), 0),
+        bounded(COLUMN(CfgSkillBigPinwheel, dmg_interval), {0, true, kLongestSkillSeconds}),
+        bounded(COLUMN(CfgSkillBigPinwheel, last_time), {0, true, kLongestSkillSeconds}),
+        seconds(COLUMN(CfgSkillBigPinwheel, track_time)),
+        seconds(COLUMN(CfgSkillBurstShoot, prepare_time)),
+        seconds(COLUMN(CfgSkillBurstShoot, backward)),
+        seconds(COLUMN(CfgSkillBurstShoot, cool_time)),
         atLeast(COLUMN(CfgSkillBurstShoot, dmg_times), 0),
         above(COLUMN(CfgSkillBurstShoot, range), 0),
         within(COLUMN(CfgSkillBurstShoot, shoot_num), 1, kMostShots),
-        above(COLUMN(CfgSkillBurstShoot, shoot_time), 0),
-        atLeast(COLUMN(CfgSkillMultiShoot, prepare_time), 0),
-        atLeast(COLUMN(CfgSkillMultiShoot, cool_time), 0),
+        bounded(COLUMN(CfgSkillBurstShoot, shoot_time), {0, true, kLongestSkillSeconds}),
+        seconds(COLUMN(CfgSkillMultiShoot, prepare_time)),
+        seconds(COLUMN(CfgSkillMultiShoot, cool_time)),
         within(COLUMN(CfgSkillMultiShoot, missile_num), 1, kMostShots),
         within(COLUMN(CfgSkillMultiShoot, missile_angle), 0, 360),
         atLeast(COLUMN(CfgSkillMultiShoot, dmg_times), 0),
-        atLeast(COLUMN(CfgSkillThrowBomb, cool_time), 0),
+        seconds(COLUMN(CfgSkillThrowBomb, cool_time)),
         above(COLUMN(CfgSkillThrowBomb, curve_distance), 0),
         above(COLUMN(CfgSkillThrowBomb, dmg_radius), 0),
-        atLeast(COLUMN(CfgSkillThrowBomb, waiting_time), 0),
+        seconds(COLUMN(CfgSkillThrowBomb, waiting_time)),
         atLeast(COLUMN(CfgSkillThrowBomb, dmg_times), 0),
 
         // The buffs: damage factors and times not below 0, chances and shares from 0 to 1
