@@ -18,7 +18,6 @@ constexpr float kTurnDistance = 50, kTurnDistanceAtEnds = 5;
 /// The pictures' folders, each for so many chapters.
 constexpr std::array kIconFolders = {"UIMain/", "UIMain_2/", "UIMain_3/", "UIMain_4/"};
 constexpr int kIconsPerFolder = 5;
-constexpr std::size_t kIconPrefixLength = 2;
 
 }  // namespace
 
@@ -52,11 +51,9 @@ float ChapterStrip::restOf(int number) const {
 
 const Sprite* ChapterStrip::ResChapterIcon(int number) {
     const CfgLevel* level = CfgLevel::find(&CfgLevel::chapter_id, number);
-    if (!level || level->chapter_icon.size() <= kIconPrefixLength)
+    if (!level)
         return nullptr;
-    const int group = parseNumber<int>(level->chapter_icon.substr(kIconPrefixLength)).value_or(0);
-    if (group < 1 || group > kIconsPerFolder * std::ssize(kIconFolders))
-        return nullptr;
+    const int group = level->iconNumber(kIconsPerFolder * int(kIconFolders.size()));
     return ResManager::LoadUISprite(kIconFolders[(group - 1) / kIconsPerFolder] + level->chapter_icon);
 }
 
