@@ -19,6 +19,9 @@ struct Element {
     int type() const { return int(id); }
     /// Throws for a number that is no element.
     static const Element& of(int type);
+    /// The element of a row's `type`, which refuses the row if it names none.
+    template <class Row>
+    static const Element& of(const Row& row);
 };
 
 inline constexpr std::array<Element, 4> kElements = {{{SkillIcons::fire, "fire", "火", "Fire"},
@@ -28,6 +31,11 @@ inline constexpr std::array<Element, 4> kElements = {{{SkillIcons::fire, "fire",
 
 inline const Element& Element::of(int type) {
     return kElements.at(size_t(type - 1));
+}
+
+template <class Row>
+const Element& Element::of(const Row& row) {
+    return kElements[size_t(row.within("type", row.type, 1, int(kElements.size())) - 1)];
 }
 
 namespace Ability {

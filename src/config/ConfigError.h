@@ -32,3 +32,11 @@ class MissingRow final : public ConfigError, public engine::Fatal {
 public:
     using ConfigError::ConfigError;
 };
+
+/// A cell that the code takes apart or relies on, and that is not of the shape that it needs, such as a list too short
+/// for the element that is read or a text without the number it should end in. Wherever the game meets it, it cannot go
+/// on: what was made of the cell is left half done. Its message names the file, the row, the column and the cell.
+class BadCell final : public ConfigError, public engine::Fatal {
+public:
+    using ConfigError::ConfigError;
+};

@@ -1,11 +1,7 @@
 #pragma once
 
 #include <array>
-#include <optional>
-#include <string>
 #include <string_view>
-
-#include "engine/base/Text.h"
 
 // Where the files that the tables name lie, below the content's folders: the game loads them from here, and the start
 // check looks for them here, so that the two cannot disagree.
@@ -33,18 +29,14 @@ inline std::string_view equipPartFolder(int part) {
     return part >= 1 && part <= std::ssize(kFolders) ? kFolders[size_t(part - 1)] : "";
 }
 
-/// A chapter's picture, below kPictures, by its name as CfgLevel's `chapter_icon` gives it: "zj7" lies in the second
-/// folder, five to a folder. Nothing for a name of another shape.
-inline std::optional<std::string> chapterPicture(std::string_view icon) {
-    static constexpr std::array kFolders = {"UIMain/", "UIMain_2/", "UIMain_3/", "UIMain_4/"};
-    constexpr int kPerFolder = 5;
-    constexpr std::string_view kPrefix = "zj";
-    if (!icon.starts_with(kPrefix))
-        return {};
-    const std::optional<int> number = engine::parseNumber<int>(icon.substr(kPrefix.size()));
-    if (!number || *number < 1 || *number > kPerFolder * std::ssize(kFolders))
-        return {};
-    return std::string(kFolders[size_t((*number - 1) / kPerFolder)]).append(icon);
+/// The chapters' pictures, numbered as CfgLevel's `chapter_icon` numbers them ("zj7"), go five to a folder.
+inline constexpr int kChapterPictures = 20;
+
+/// The folder, below kPictures, of the chapter picture numbered from 1 to kChapterPictures.
+inline std::string_view chapterPictureFolder(int number) {
+    static constexpr std::array<std::string_view, 4> kFolders = {"UIMain/", "UIMain_2/", "UIMain_3/", "UIMain_4/"};
+    constexpr int kPerFolder = kChapterPictures / int(kFolders.size());
+    return kFolders.at(size_t((number - 1) / kPerFolder));
 }
 
 }  // namespace ContentPaths

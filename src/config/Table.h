@@ -1,6 +1,10 @@
 #pragma once
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include "config/GameCfgDataBase.h"
+#include "engine/base/Text.h"
 
 /// Names a record's table and lists its columns after `id`. Each column is read into the field of the same name.
 #define TABLE_COLUMNS(Row, ...)                                   \
@@ -29,6 +33,39 @@ struct Table : GameCfgDataBase {
 
     /// Where this row is, for a fault: "GameConfig/CfgLevel.csv: id 12".
     std::string place() const { return fileOf(Row::GetFilePath()) + ": id " + std::to_string(id); }
+
+    /// Throws `BadCell` for the cell of this row in `column`, whose text is `cell`, as
+    /// `GameConfig/CfgLevel.csv: id 1, column "chapter_icon": expected zj and a number, not "z"`.
+    [[noreturn]] void refuse(std::string_view column, std::string_view cell, std::string_view expected) const {
+        throw BadCell(fmt::format(R"({}, column "{}": expected {}, not "{}")", place(), column, expected, cell));
+    }
+
+    /// The element `index` of the list that this row holds in `column`. Refuses the row if the list is shorter.
+    template <class Element>
+    const Element& element(std::string_view column, const std::vector<Element>& list, std::size_t index) const {
+        if (index >= list.size())
+            refuse(column, fmt::format("{}", fmt::join(list, "|")),
+                   fmt::format("at least {} element{} of |", index + 1, index == 0 ? "" : "s"));
+        return list[index];
+    }
+
+    /// The whole number that the text of this row in `column` holds after its first `prefix` characters, from
+    /// `least` to `most`. Refuses the row if it holds none there; `expected` says what was.
+    int numberAfter(std::string_view column, const std::string& text, std::size_t prefix, int least, int most,
+                    std::string_view expected) const {
+        const std::optional<int> number =
+            text.size() > prefix ? engine::parseNumber<int>(std::string_view(text).substr(prefix)) : std::nullopt;
+        if (!number || *number < least || *number > most)
+            refuse(column, text, expected);
+        return *number;
+    }
+
+    /// `value`, which this row holds in `column`, if it lies from `least` to `most`. Refuses the row otherwise.
+    int within(std::string_view column, int value, int least, int most) const {
+        if (value < least || value > most)
+            refuse(column, std::to_string(value), fmt::format("a whole number from {} to {}", least, most));
+        return value;
+    }
 
     /// The row with this id, or null.
     static const Row* find(int id) { return loaded<Row>().find(std::to_string(id)); }

@@ -60,6 +60,10 @@ const Template* ResManager::LoadMapPfb(std::string_view name, std::string_view e
     return load<Template>(std::string(pathMapRoot).append(extraPath), name);
 }
 
+const Template* ResManager::FindMapPfb(std::string_view name) {
+    return name.empty() ? nullptr : Resources::get().tryLoad<Template>(std::string(pathMapRoot).append(name));
+}
+
 const Template* ResManager::LoadScenePrefab(std::string_view name) {
     return load<Template>(pathScenePrefabs, name);
 }

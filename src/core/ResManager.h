@@ -25,6 +25,8 @@ public:
     static const engine::Template* LoadCharactorPfb(std::string_view name);
     /// `extraPath` is a sub-folder, with its slash.
     static const engine::Template* LoadMapPfb(std::string_view name, std::string_view extraPath = "");
+    /// A chapter's map, or null without a word: for code that tells the miss itself.
+    static const engine::Template* FindMapPfb(std::string_view name);
     static const engine::Template* LoadScenePrefab(std::string_view name);
     static const engine::Material* LoadMaterial(std::string_view name);
     static const engine::Font* LoadFont(std::string_view name);

@@ -20,7 +20,6 @@
 #include "enemies/hints/SkillHintManager.h"
 #include "enemies/projectiles/FoxArrowManage.h"
 #include "enemies/projectiles/HouziBombManage.h"
-#include "engine/content/ContentError.h"
 #include "engine/render/PostProfile.h"
 #include "engine/render/Stage.h"
 #include "level/MapMgr.h"
@@ -101,11 +100,8 @@ void LevelManger::onStart() {
 }
 
 void LevelManger::applyChapterLook() {
-    const int look = MapMgr::instance->GetSkyBoxMatIdx();
-    if (look < 1 || look > std::ssize(effCmeProfiles))
-        throw ContentError(GameCfgDataBase::fileOf(CfgLevel::GetFilePath()),
-                           fmt::format("chapter {} has the look {}, but the scene has {} effCmeProfiles", curChapter,
-                                       look, effCmeProfiles.size()));
+    // The scene has a profile of the camera for each look.
+    const int look = MapMgr::instance->GetSkyBoxMatIdx(int(effCmeProfiles.size()));
     effCamera->profile = effCmeProfiles[size_t(look - 1)];
     Stage::get().lighting().sky = ResManager::LoadMaterial(MapMgr::instance->GetSkyBoxMatName());
 }

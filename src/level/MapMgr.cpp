@@ -13,6 +13,8 @@ using namespace engine;
 namespace {
 
 constexpr int kLevelSceneType = 1;
+/// As many as a chapter's look could have: its sky and its camera's profile are chosen by it.
+constexpr int kMostLooks = 99;
 
 /// Stands a figure on the trigger, if the place has that trigger.
 void addMarker(Node& place, std::string_view triggerName, std::string_view markerName) {
@@ -38,13 +40,15 @@ int MapMgr::GetCurMaxLevel(int chapter) {
 
 void MapMgr::Init(int chapter, int level) {
     const CfgLevel* row = CfgLevel::of(chapter, level);
-    const Template* source = row ? ResManager::LoadMapPfb(row->map_node) : nullptr;
-    if (!source) {
-        Debugger::LogWarning("LoadMapNodePfb mapnode name:{} is null", row ? row->map_node : "");
-        return;
-    }
+    if (!row)
+        throw MissingRow(fmt::format("{}: no row for level {} of chapter {}",
+                                     GameCfgDataBase::fileOf(CfgLevel::GetFilePath()), level, chapter));
+    const Template* source = ResManager::FindMapPfb(row->map_node);
+    if (!source)
+        row->refuse("map_node", row->map_node, "the name of a map in Prefabs/Map/");
+    levelRow = row;
     curChapter = chapter;
-    lookNumber = row->chapter_icon.substr(2);
+    lookNumber = std::to_string(row->iconNumber(kMostLooks));
     curMapNode = instantiate(*source, &node());
     curMapNode->name = row->map_node;
     curMapNode->setLocalPosition(kZero);
@@ -128,8 +132,10 @@ MapMgr::Nodes MapMgr::GetCurMapListMapObjs(int level) const {
     return pieces;
 }
 
-int MapMgr::GetSkyBoxMatIdx() const {
-    return parseNumber<int>(lookNumber).value_or(0);
+int MapMgr::GetSkyBoxMatIdx(int most) const {
+    if (!levelRow)
+        throw std::logic_error("MapMgr: the chapter's look is asked for before its map is loaded");
+    return levelRow->iconNumber(most);
 }
 
 void MapMgr::UpdateCurLvNodes(int lv) {

@@ -39,7 +39,8 @@ public:
     Nodes GetCurMapListMapObjs(int level) const;
     bool CurMapListContains(int level) const { return !GetCurMapListMapObjs(level).empty(); }
     std::string GetSkyBoxMatName() const { return "tiankonghe" + lookNumber; }
-    int GetSkyBoxMatIdx() const;
+    /// The chapter's look, from 1 to `most`; a row whose icon has none ends the game.
+    int GetSkyBoxMatIdx(int most) const;
 
     // The current level
 
@@ -90,6 +91,7 @@ private:
 
     engine::Ref<engine::Node> curMapNode;
     int curChapter = 1;
+    const CfgLevel* levelRow = nullptr;
     std::string lookNumber;
     Nodes places;                       ///< Levels and links, in order.
     std::vector<size_t> actLevIdxList;  ///< Each level's index in `places`.

@@ -71,7 +71,7 @@ void MyGameMgr::LoadTalent() {
 
 void MyGameMgr::LoadRole() {
     const CfgStarUp* stars = CfgStarUp::find(&CfgStarUp::role_id, NamedRows::kHero);
-    const float growth = stars ? stars->star.at(0) : 0;
+    const float growth = stars ? stars->element("star", stars->star, 0) : 0;
     roleAttr = SaveStore::get().load(KeyType::roleAttr, RoleAttr{.att_up = growth, .life_up = growth});
 
     // Only the stars' growth comes from the store: attack and life follow the table.

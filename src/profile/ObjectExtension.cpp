@@ -13,6 +13,7 @@ namespace ObjectExtension {
 namespace {
 
 constexpr int kUnchanged = -1;
+constexpr const char* kNothingToGive = "暂无奖励";
 
 UserItemInfo& purse() {
     return game().userItemInfo;
@@ -59,6 +60,14 @@ void requireRows(const std::vector<ItemData>& items) {
             case ItemType::Null: break;
         }
     }
+}
+
+bool isWorthPaying(const std::vector<ItemData>& goods) {
+    requireRows(goods);
+    if (std::ranges::any_of(goods, [](const ItemData& item) { return item.itemCount > 0; }))
+        return true;
+    game().ShowWhiteHint(kNothingToGive);
+    return false;
 }
 
 void addRole(const RoleData& role) {

@@ -31,6 +31,11 @@ inline void deleteItemResource(const ItemData& item) {
 /// Throws `MissingRow` unless the table of each item's kind has its row. Whatever grants them calls it before it takes
 /// any payment, or asks for a video.
 void requireRows(const std::vector<ItemData>& items);
+/// The rule of every purchase: what it gives is worked out first and handed here, before anything is paid or a video
+/// asked for. Throws as `requireRows` does. If none of `goods` has a positive count, it tells the player that there is
+/// nothing to give and gives false: then no diamonds, key, free use or video may be spent. Goods that no table holds,
+/// such as levels, are of `ItemType::Null`.
+bool isWorthPaying(const std::vector<ItemData>& goods);
 
 void addRole(const RoleData& role);
 void addEquip(const EquipData& piece);

@@ -190,10 +190,8 @@ TEST_F(TableRulesTest, EachValueOutOfItsRangeIsToldAtItsCell) {
         {{"CfgEquipmentEnhance", 3, "coinConsume", "-1"},
          "CfgEquipmentEnhance.csv: id 3, column \"coinConsume\": -1 is below 0"},
         {{"CfgCommon", 19, "value", "-60"}, "CfgCommon.csv: id 19, column \"value\": -60 is below 0"},
-        {{"CfgShopChest", 1, "scroll_output", "0"},
-         "CfgShopChest.csv: id 1, column \"scroll_output\": 0 must be above 0"},
-        {{"CfgShopChest", 1, "talent_output", "0"},
-         "CfgShopChest.csv: id 1, column \"talent_output\": 0 must be above 0"},
+        {{"CfgShopChest", 1, "scroll_output", "-6"}, "CfgShopChest.csv: id 1, column \"scroll_output\": -6 is below 0"},
+        {{"CfgShopChest", 1, "coin_output", "0"}, "CfgShopChest.csv: id 1, column \"coin_output\": 0 must be above 0"},
         {{"CfgTalentUpgrade", 2, "consume", "0"}, "CfgTalentUpgrade.csv: id 2, column \"consume\": 0 must be above 0"},
         {{"CfgEquipmentConvert", 1, "convert_num", "0"},
          "CfgEquipmentConvert.csv: id 1, column \"convert_num\": 0 must be above 0"},
@@ -237,7 +235,7 @@ TEST_F(TableRulesTest, EachValueOutOfItsRangeIsToldAtItsCell) {
         {{"CfgBuffAddWave", 1, "chance", "3"}, "CfgBuffAddWave.csv: id 1, column \"chance\": 3 is above 1, the most"},
         // Texts that the code takes apart
         {{"CfgLevel", 1, "chapter_icon", "z"},
-         "CfgLevel.csv: id 1, column \"chapter_icon\": \"z\" is not zj and a number from 1 to 20"},
+         "CfgLevel.csv: id 1, column \"chapter_icon\": expected zj and a number from 1 to 20, not \"z\""},
     };
     for (const auto& [change, line, alsoTold] : cases) {
         spoil(change);

@@ -50,6 +50,8 @@ Routine waitThenSpring() {
 struct Hook {
     const char* name;
     Callback arm;
+    bool setsUp = false;  ///< a step that sets the scene up, which the fault names so
+    const char* step = "";
 };
 
 class HookFaults : public CoreTest, public testing::WithParamInterface<Hook> {
@@ -71,9 +73,17 @@ protected:
     }
 };
 
-TEST_P(HookFaults, AMissingRowEndsTheGameWhereAnOrdinaryExceptionEndsOnlyItsHookAndIsToldOnce) {
-    EXPECT_EQ(playWith([] { throw std::runtime_error("out of ink"); }), 3);
-    EXPECT_THAT(takeExceptions(), ElementsAre(HasSubstr("out of ink")));
+TEST_P(HookFaults, AMissingRowOrAHalfMadeSetUpEndsTheGameAndAnyOtherExceptionOnlyItsHookToldOnce) {
+    if (GetParam().setsUp) {
+        // What a set-up leaves half made would meet every later frame: the game ends, naming the scene and the step.
+        EXPECT_THAT([this] { playWith([] { throw std::runtime_error("out of ink"); }); },
+                    testing::ThrowsMessage<HalfMade>(testing::MatchesRegex(fmt::format(
+                        R"(the scene "[A-Za-z]*" is half made: .*{}.* threw: out of ink)", GetParam().step))));
+    } else {
+        EXPECT_EQ(playWith([] { throw std::runtime_error("out of ink"); }), 3);
+        EXPECT_THAT(takeExceptions(), ElementsAre(HasSubstr("out of ink")));
+    }
+    EXPECT_THAT(takeExceptions(), ElementsAre());
 
     EXPECT_THAT([this] { playWith([] { CfgCommon::byId(kNoSuchRow); }); },
                 testing::ThrowsMessage<MissingRow>(HasSubstr("CfgCommon has no row 424242")));
@@ -81,11 +91,12 @@ TEST_P(HookFaults, AMissingRowEndsTheGameWhereAnOrdinaryExceptionEndsOnlyItsHook
 }
 
 const Hook kHooks[] = {
-    {"create", [] { SceneLoader::get().load("Trapped"); }},
-    {"start", [] { build(R"({"Trap": {}})"); }},
+    {"create", [] { SceneLoader::get().load("Trapped"); }, true, "Trap on .* as it was created"},
+    {"start", [] { build(R"({"Trap": {}})"); }, true, "Trap on .* in its first frame"},
     {"physics step", [] { build(R"({"Trap": {}})"); }},
     {"frame", [] { build(R"({"Trap": {}})"); }},
-    {"scene", [] { SceneLoader::get().load("Trapped").onComplete = [] { spring("scene"); }; }},
+    {"scene", [] { SceneLoader::get().load("Trapped").onComplete = [] { spring("scene"); }; }, true,
+     "the end of its loading"},
     {"timer", [] { Scene::get().sceneOwner().every(0.01f, [] { spring("timer"); }); }},
     {"tween",
      [] {

@@ -2,6 +2,7 @@
 #include "support/EngineTest.h"
 
 using namespace engine;
+using namespace testing;
 
 namespace {
 
@@ -104,5 +105,44 @@ TEST_F(TimeTest, TheWallClockKeepsItsZoneAcrossAMonthsEnd) {
     for (const char* text : {"", "2027-02-29", "2027-03-01T25:00:00", "2027-03-01T09", "2027-03-01x"})
         EXPECT_FALSE(DateTime::parse(text)) << text;
 }
+
+/// A number that a table or a division by zero can hand to a tween, as a time or as a fraction of it: no ease may abort
+/// on it, a fraction out of 0..1 is clamped, and a stretch of time that is not a positive, finite number of seconds is
+/// over at once.
+struct OutOfRange {
+    const char* name;
+    float value;
+};
+constexpr float kInfinity = std::numeric_limits<float>::infinity();
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr OutOfRange kOutOfRange[] = {
+    {"Negative", -0.5f}, {"Zero", 0}, {"NaN", kNaN}, {"Infinite", kInfinity}, {"NegativeInfinite", -kInfinity},
+};
+
+struct OutOfRangeTimes : TimeTest, WithParamInterface<OutOfRange> {};
+
+TEST_P(OutOfRangeTimes, EaseWithinZeroAndOneAndEndATweenAtOnce) {
+    const float value = GetParam().value;
+    for (const Ease ease :
+         {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InSine, Ease::OutSine, Ease::InOutSine, Ease::OutBack}) {
+        for (const float t : {value, 1 - value}) {
+            const float progress = eased(ease, t);
+            EXPECT_TRUE(progress == 0 || progress == 1) << int(ease) << " at " << t << " gives " << progress;
+        }
+    }
+
+    Node& node = scene().create("node");
+    node.moveLocalXTo(10, value).ease(Ease::InOutSine).onComplete(note('m'));
+    node.scaleTo(3, 1).delay(value).ease(Ease::OutBack).onComplete(note('s'));
+    owner.sequence().wait(value).call(note('w'));
+    frames(2);
+    EXPECT_EQ(node.localPosition().x, 10);
+    EXPECT_THAT(trace, AllOf(HasSubstr("m"), HasSubstr("w")));
+    play(1.1);
+    expectNear(node.localScale(), Vec3(3));
+    EXPECT_THAT(trace, AllOf(HasSubstr("m"), HasSubstr("s"), HasSubstr("w")));
+}
+INSTANTIATE_TEST_SUITE_P(, OutOfRangeTimes, ValuesIn(kOutOfRange),
+                         [](const TestParamInfo<OutOfRange>& time) { return std::string(time.param.name); });
 
 }  // namespace

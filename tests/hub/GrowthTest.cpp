@@ -1,6 +1,7 @@
 // Talents, strengthening and stars at their limits. The scripts in play/hub/ take the usual ways through the pages.
 
 #include "config/tables/GeneralTables.h"
+#include "engine/content/Resources.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -177,6 +178,26 @@ TEST_F(GrowthTest, StrengtheningEndsAtTheTopLevel) {
     press("Slots/hat");
     EXPECT_FALSE(at("strengthenBtn").require<Button>().interactable);
     EXPECT_FALSE(scene().find("Frame/items"));
+}
+
+TEST_F(GrowthTest, AStrengtheningThatRaisesNothingTakesNoPayment) {
+    // The table's last row, the one that names the top level, is out of order: no strengthening would raise the hat.
+    std::string table = engine::Resources::get().find("GameConfig/CfgEquipmentEnhance.csv", "")->read();
+    table.replace(table.find("\n50,50,"), 7, "\n50,0,");
+    content.write("GameConfig/CfgEquipmentEnhance.csv", table);
+    goods().WearEquip(givePiece(EquipPartType::Hat), true);
+    goods().setStrengthenLv(EquipPartType::Hat, 5);
+    ObjectExtension::addItemResource(ItemId::Gold, 99'999);
+    ObjectExtension::addItemResource(ItemId::HatScroll, 9'999);
+
+    openPage(HubTab::Equip);
+    press("Slots/hat");
+    press("strengthenBtn");
+    play(1);
+    EXPECT_EQ(goods().getStrengthenLv(EquipPartType::Hat), 5);
+    EXPECT_TRUE(ObjectExtension::isItemEnough(ItemId::Gold, 99'999));
+    EXPECT_TRUE(ObjectExtension::isItemEnough(ItemId::HatScroll, 9'999));
+    EXPECT_EQ(at("HiteText").require<Text>().plainText(), "暂无奖励");
 }
 
 TEST_F(GrowthTest, FragmentsWonOnAnotherPageBuyTheLastStarAndNoMore) {

@@ -183,8 +183,9 @@ TEST_F(ShopTest, TheScrollPromptCallsBackOnlyWhenItLeadsElsewhere) {
     EXPECT_FALSE(isShown("InsufficientPanel"));
 }
 
-/// An offer or claim whose rows the tables lack: the line of a shipped table that begins with `line` reads
-/// `replacement` instead (or is gone, if that is empty), and the button then pressed ends the game.
+/// An offer or claim whose rows the tables lack, or that gives nothing: the line of a shipped table that begins with
+/// `line` reads `replacement` instead (or is gone, if that is empty), and the button then pressed ends the game on the
+/// row that is `missing`, or, if that is empty, tells the player that there is nothing to give.
 struct BrokenOffer {
     const char* name;
     const char* table;
@@ -225,8 +226,15 @@ TEST_P(BrokenOffers, EndTheGameBeforeAnythingIsPaidOrAVideoAskedFor) {
     play(1);
     const std::vector<std::string> before = progress();
 
-    EXPECT_THAT([&] { at(offer.button).require<Button>().clicked.emit(); },
-                ThrowsMessage<MissingRow>(HasSubstr(offer.missing)));
+    const auto press = [&] { at(offer.button).require<Button>().clicked.emit(); };
+    if (*offer.missing) {
+        EXPECT_THAT(press, ThrowsMessage<MissingRow>(HasSubstr(offer.missing)));
+    } else {
+        press();
+        play(1);
+        EXPECT_EQ(textOf("HiteText"), "暂无奖励");
+        EXPECT_FALSE(isShown("ShopGetRewards"));
+    }
     EXPECT_EQ(progress(), before);
     EXPECT_THAT(host.calls("showRewardVideoAd4Game"), IsEmpty());
 }
@@ -246,6 +254,22 @@ const BrokenOffer kBrokenOffers[] = {
     {"ScrollBoxForDiamonds", "CfgItems", "8,", "", "StrengthenItem/Pay/DiamondBtn", "CfgItems has no row 8",
      [] {
          ObjectExtension::addItemResource(ItemId::Diamond, 1000);
+         showShop();
+     }},
+    {"EmptyScrollBoxForDiamonds", "CfgShopChest", "1,", "1,1,600,30,40,0,101", "StrengthenItem/Pay/DiamondBtn", "",
+     [] {
+         ObjectExtension::addItemResource(ItemId::Diamond, 1000);
+         showShop();
+     }},
+    {"EmptyScrollBoxForAKey", "CfgShopChest", "1,", "1,1,600,30,40,0,101", "StrengthenItem/Pay/KeyBtn", "",
+     [] {
+         ObjectExtension::addItemResource(ItemId::StrengthenBoxKey, 1);
+         showShop();
+     }},
+    {"EmptyBookBoxForDiamonds", "CfgShopChest", "1,", "1,1,600,30,0,15,101", "BookItem/Pay/DiamondBtn", "",
+     [] {
+         ObjectExtension::addItemResource(ItemId::Diamond, 1000);
+         GoodsCenterManager::Instance().shopData.bookLookCount = 1;
          showShop();
      }},
     {"BookBoxForAVideo", "CfgItems", "9,", "", "BookItem/Pay/FreeBtn", "CfgItems has no row 9", showShop},

@@ -7,7 +7,7 @@
 
 #include "app/BadOption.h"
 #include "app/CommandLine.h"
-#include "config/ConfigError.h"
+#include "engine/base/Fatal.h"
 #include "engine/storage/SaveStore.h"
 #include "playtest/Player.h"
 #include "playtest/Process.h"
@@ -97,10 +97,10 @@ int Playtest::playRun(const Plan& plan, const Settings& settings, ClockSetting& 
             player.start();
         } catch (const BadOption&) {
             throw;  // a switch that the first scene cannot take
-        } catch (const BrokenTable&) {
-            throw;  // tables that do not hold together end the game before its first scene, as in the window
+        } catch (const Fatal&) {
+            throw;  // content that the game cannot run past ends the run as it ends the window, here as later
         } catch (const std::exception& fault) {
-            starting.fail(fault.what());  // content that the first scene meets is a fault, as any later one is
+            starting.fail(fault.what());
         }
         // The game's first frame already asks the host, so the answers that open a script are set before it.
         const auto instructsHost = [](const Step& step) { return step.line.text.starts_with("host"); };

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Fatal.h"
+
 namespace playtest {
 
 /// A command that is malformed, or that did not get what it asked for.
@@ -66,11 +68,14 @@ struct Line {
     std::string place;  ///< "tutorial.play:12"
     std::string text;
 
-    /// Runs `work`, and turns whatever it throws into a Failure that quotes this line.
+    /// Runs `work`, and turns whatever it throws into a Failure that quotes this line, except a fault of the content
+    /// that ends the game (an `engine::Fatal`), which ends the run as it ends the window.
     template <class Work>
     auto attempt(Work work) const {
         try {
             return work();
+        } catch (const engine::Fatal&) {
+            throw;
         } catch (const std::exception& error) {
             fail(error.what());
         }

@@ -100,9 +100,9 @@ const std::vector<Rule>& namedFiles() {
                       return Paths{plain, plain + std::string(kLitTalent)};
                   }),
         namesFile(COLUMN(CfgLevel, chapter_icon), engine::Sprite::kExtension, Empty::Refused,
-                  [](const CfgLevel& row) -> std::optional<Paths> {
-                      const std::optional<std::string> picture = chapterPicture(row.chapter_icon);
-                      return picture ? std::optional(Paths{join(kPictures, *picture)}) : std::nullopt;
+                  [](const CfgLevel& row) {
+                      const int number = row.iconNumber(kChapterPictures);
+                      return Paths{join(kPictures, chapterPictureFolder(number)) + row.chapter_icon};
                   }),
 
         // Effects

@@ -134,8 +134,8 @@ Rule shaped(Column<Row, std::string> column, std::string_view shape, std::string
     return [=, pattern = std::regex(std::string(shape))](FaultReport& report) {
         report.attempt(placeOf<Row>(), [&] {
             for (const Row& row : Row::rows())
-                report.require(std::regex_match(row.*column.field, pattern), column.placeIn(row), "\"{}\" is not {}",
-                               row.*column.field, what);
+                report.require(std::regex_match(row.*column.field, pattern), column.placeIn(row),
+                               "expected {}, not \"{}\"", what, row.*column.field);
         });
     };
 }
@@ -202,11 +202,12 @@ const std::vector<Rule>& ranges() {
         within(COLUMN(CfgEquipmentDrop, quality_low), int(EquipmentQuality::Commom), int(EquipmentQuality::Divine)),
         within(COLUMN(CfgEquipmentDrop, quality_high), int(EquipmentQuality::Commom), int(EquipmentQuality::Divine)),
 
-        // Rewards and the shop: every box, chest and offer gives at least one thing
+        // Rewards and the shop: an offer for a video gives something; a box that holds nothing takes no payment,
+        // which the shop sees to, so it may hold 0
         above(COLUMN(CfgShopChest, coin_output), 0),
         above(COLUMN(CfgShopChest, diamond_output), 0),
-        above(COLUMN(CfgShopChest, talent_output), 0),
-        above(COLUMN(CfgShopChest, scroll_output), 0),
+        atLeast(COLUMN(CfgShopChest, talent_output), 0),
+        atLeast(COLUMN(CfgShopChest, scroll_output), 0),
         atLeast(COLUMN(CfgOfflineReward, coin_product), 0),
         atLeast(COLUMN(CfgOfflineReward, scroll_product), 0),
         atLeast(COLUMN(CfgOfflineReward, book_product), 0),

@@ -22,6 +22,7 @@ enum class TalentKind {
     UltimateCharge,
     StrengthenDiscount,
     StartSkill,
+    Last = StartSkill,
 };
 
 /// A talent of the storey `tier`, with its value at each level.

@@ -20,6 +20,13 @@ struct CfgLevel : Table<CfgLevel> {
     TABLE_COLUMNS(CfgLevel, chapter_id, level_id, name, map_node, chapter_icon, monster_range, monster_elite_range,
                   monster_list, boss_adjoint, life_up, att_up)
 
+    /// The number of the chapter's icon and look, as "zj3" has 3, from 1 to `most`. Refuses the row otherwise.
+    int iconNumber(int most) const {
+        constexpr std::size_t kIconPrefix = 2;
+        return numberAfter("chapter_icon", chapter_icon, kIconPrefix, 1, most,
+                           fmt::format("zj and a number from 1 to {}", most));
+    }
+
     /// The row of that level, or null.
     static const CfgLevel* of(int chapter, int level) {
         return findIf([=](const CfgLevel& row) { return row.chapter_id == chapter && row.level_id == level; });

@@ -2,6 +2,7 @@
 
 #include "engine/scene/ComponentTypes.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SettingUp.h"
 
 namespace engine {
 
@@ -28,10 +29,14 @@ std::string_view Component::typeName() const {
     return type ? type->name : std::string_view();
 }
 
+std::string Component::label() const {
+    return fmt::format("{} on {}", typeName().empty() ? "a component" : typeName(), host->path());
+}
+
 void Component::refresh() {
     if (!created && !ending && host->activeInScene()) {
         created = true;
-        guarded([this] { onCreate(); });
+        settingUp([this] { return label() + " as it was created"; }, [this] { onCreate(); });
     }
     if (!host->activeInScene())
         stopRoutines();

@@ -11,7 +11,8 @@ class Collider;
 class Node;
 struct ComponentType;
 
-/// A piece of behaviour on a node. Override the hooks that are needed; an exception ends only the hook that threw.
+/// A piece of behaviour on a node. Override the hooks that are needed. An exception ends only the hook that threw, but
+/// one that leaves `onCreate` or `onStart` has left the scene half made, and ends the game.
 class Component : public Owner {
 public:
     /// Not yet known in the constructor: set up in `onCreate`.
@@ -34,6 +35,8 @@ public:
 
     /// The name it has in templates; empty if its class is not registered.
     std::string_view typeName() const;
+    /// "LevelManger on Root/Level", for a fault.
+    std::string label() const;
 
 protected:
     /// Once, when the node is first active; the fields are set, and the children have been created.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Blueprint.h"
 #include "engine/scene/Builder.h"
+#include "engine/scene/SettingUp.h"
 
 namespace engine {
 namespace {
@@ -107,7 +108,8 @@ void Scene::startWaiting() {
             continue;
         for (auto& list : stepping)
             list.emplace_back(component);
-        guarded([component] { component->onStart(); });
+        settingUp([component] { return component->label() + " in its first frame"; },
+                  [component] { component->onStart(); });
     }
     waitingToStart.clear();
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/SceneLoader.h"
 
 #include "engine/content/ContentError.h"
+#include "engine/scene/SettingUp.h"
 
 namespace engine {
 namespace {
@@ -44,10 +45,11 @@ void SceneLoader::update() {
 
 void SceneLoader::activate() {
     const std::unique_ptr<SceneLoad> load = std::move(pending);
+    // The hooks that the new scene's nodes run as they are created guard themselves; `adjust` is the caller's own.
     Scene::get().replace(readScene(load->path), load->adjust);
     load->fraction = 1;
     if (load->onComplete)
-        guarded(load->onComplete);
+        settingUp([] { return std::string("the end of its loading"); }, load->onComplete);
 }
 
 }  // namespace engine

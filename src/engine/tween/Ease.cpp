@@ -6,7 +6,8 @@
 namespace engine {
 
 float eased(Ease ease, float t) {
-    if (t <= 0 || t >= 1)
+    // The curves assert that `t` lies within 0 and 1, and NaN fails every comparison: it counts as the end.
+    if (!(t > 0 && t < 1))
         return t <= 0 ? 0 : 1;
     switch (ease) {
         case Ease::Linear: return t;

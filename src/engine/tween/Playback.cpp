@@ -75,7 +75,7 @@ void SequencePlayback::appendCall(Callback callback) {
 
 void SequencePlayback::appendPause(float seconds) {
     lastStart = lapSeconds;
-    lapSeconds += std::max(seconds, 0.0f);
+    lapSeconds += stretch(seconds);
 }
 
 void SequencePlayback::kill() {

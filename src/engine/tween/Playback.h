@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/tween/Tween.h"
 
 namespace engine {
@@ -7,6 +10,9 @@ namespace engine {
 /// The state behind a `Tween` handle: a stretch of time, played once or in laps.
 class Playback : public Work {
 public:
+    /// A stretch of `seconds`, or none if that is not a positive, finite number: such a stretch is over at once.
+    static float stretch(float seconds) { return std::isfinite(seconds) ? std::max(seconds, 0.0f) : 0; }
+
     Playback(const Object& owner, float lapSeconds, Ease ease) : Work(owner), ease(ease), lapSeconds(lapSeconds) {}
     virtual ~Playback() = default;
 

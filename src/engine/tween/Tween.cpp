@@ -19,7 +19,7 @@ std::shared_ptr<SequencePlayback> asSequence(const std::weak_ptr<Playback>& play
 }  // namespace
 
 Tween::Tween(const Object& target, float seconds, std::function<Apply()> begin)
-    : playback(play<ValuePlayback>(target, std::max(seconds, 0.0f), std::move(begin))) {}
+    : playback(play<ValuePlayback>(target, Playback::stretch(seconds), std::move(begin))) {}
 
 Tween Tween::ease(Ease ease) {
     if (const auto held = playback.lock())
@@ -29,7 +29,7 @@ Tween Tween::ease(Ease ease) {
 
 Tween Tween::delay(float seconds) {
     if (const auto held = playback.lock())
-        held->delay = seconds;
+        held->delay = Playback::stretch(seconds);
     return *this;
 }
 

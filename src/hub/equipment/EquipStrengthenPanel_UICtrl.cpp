@@ -180,12 +180,14 @@ void EquipStrengthenPanel_UICtrl::onStrengthClick() {
     advanceTutorial();
     const EquipPartType part = equipPartType();
     const auto price = goods().strengthenPrice(part);
-    if (!price || !checkPrice(price->gold, price->scrolls))
+    if (!price)
+        return;
+    RandomStream random = timeSeededRandom();
+    const int gain = Strengthening::rollGain(random);
+    if (!Strengthening::isWorthPaying(part, gain) || !checkPrice(price->gold, price->scrolls))
         return;
 
     const int fightPowerOld = DamageManager::getFightPower();
-    RandomStream random = timeSeededRandom();
-    const int gain = Strengthening::rollGain(random);
     Strengthening::strengthen(part, gain);
 
     showEquipInfo(part);

@@ -9,6 +9,9 @@ namespace Strengthening {
 /// How many levels one strengthening gains: 1, or with luck 2 or 3.
 int rollGain(engine::RandomStream& random);
 
+/// Whether a strengthening that gains `gain` raises the part at all; if not, the player is told, and nothing is paid.
+bool isWorthPaying(EquipPartType part, int gain);
+
 /// Pays for the part's next level, which the player must be able to afford, and raises it by `gain`, up to the top.
 void strengthen(EquipPartType part, int gain);
 

@@ -55,9 +55,10 @@ void ChapterAward::Onaward() {
 
 std::vector<ItemData> ChapterAward::rewardsOf(const CfgChapterReward& award) {
     std::vector<ItemData> received;
-    for (const std::vector<int>& idAndCount : {award.characterpiece, award.item})
-        if (idAndCount.at(0) != ItemId::Null)
-            received.emplace_back(idAndCount.at(0), idAndCount.at(1));
+    constexpr std::size_t kId = 0, kCount = 1;
+    for (const auto& [column, idAndCount] : {std::pair("characterpiece", &award.characterpiece), {"item", &award.item}})
+        if (const int id = award.element(column, *idAndCount, kId); id != ItemId::Null)
+            received.emplace_back(id, award.element(column, *idAndCount, kCount));
     if (award.coin != 0)
         received.emplace_back(ItemId::Gold, award.coin);
     if (award.diamond != 0)

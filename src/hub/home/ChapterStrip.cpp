@@ -48,8 +48,11 @@ float ChapterStrip::restOf(int number) const {
 
 const Sprite* ChapterStrip::ResChapterIcon(int number) {
     const CfgLevel* level = CfgLevel::find(&CfgLevel::chapter_id, number);
-    const std::optional<std::string> picture = level ? ContentPaths::chapterPicture(level->chapter_icon) : std::nullopt;
-    return picture ? ResManager::LoadUISprite(*picture) : nullptr;
+    if (!level)
+        return nullptr;
+    const int picture = level->iconNumber(ContentPaths::kChapterPictures);
+    return ResManager::LoadUISprite(
+        std::string(ContentPaths::chapterPictureFolder(picture)).append(level->chapter_icon));
 }
 
 void ChapterStrip::OnLeft() {

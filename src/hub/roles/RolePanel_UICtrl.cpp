@@ -40,7 +40,8 @@ const CfgStarUp& starsOf(const RoleInfo& role) {
 
 /// The fraction that its stars add to attack and life.
 float starBonus(const RoleInfo& role) {
-    return starsOf(role).star.at(role.Rolestar);
+    const CfgStarUp& stars = starsOf(role);
+    return stars.element("star", stars.star, size_t(std::max(role.Rolestar, 0)));
 }
 
 /// The fragments that its next star costs; nothing at full stars.
@@ -48,7 +49,7 @@ std::optional<ItemData> starPrice(const RoleInfo& role) {
     const CfgStarUp& stars = starsOf(role);
     if (role.Rolestar >= std::ssize(stars.piece))
         return std::nullopt;
-    return ItemData(stars.piece_id, stars.piece.at(role.Rolestar));
+    return ItemData(stars.piece_id, stars.element("piece", stars.piece, size_t(std::max(role.Rolestar, 0))));
 }
 
 std::string ownedIcon(const std::string& role) {

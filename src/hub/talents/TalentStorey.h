@@ -12,7 +12,7 @@ struct Talent {
     const CfgTalent& row;
     int level;
 
-    TalentKind kind() const { return TalentKind(row.effect_type); }
+    TalentKind kind() const { return TalentKind(row.within("effect_type", row.effect_type, 1, int(TalentKind::Last))); }
     bool isFull() const { return level >= row.max_level; }
 };
 

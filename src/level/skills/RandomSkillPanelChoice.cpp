@@ -88,7 +88,7 @@ void RandomSkillPanel_UICtrl::ShowGetSkill_SkillUp(bool raisedByOffer) {
         return;
     }
     RandomSkillList::instance->iscomb = true;
-    after(kResultSeconds, [this, count] { ShowSkillGroup(Element::of(picked().type), count); });
+    after(kResultSeconds, [this, count] { ShowSkillGroup(Element::of(picked()), count); });
 }
 
 void RandomSkillPanel_UICtrl::ShowSkillGroup(const Element& element, int num) {

@@ -20,7 +20,7 @@ std::string oneClausePerLine(std::string text) {
 
 void fillSkillCard(Node& card, const CfgAbility& ability, SkillOffer::Recommendation mark) {
     using enum SkillOffer::Recommendation;
-    const std::string stem = Element::of(ability.type).stem;
+    const std::string stem = Element::of(ability).stem;
     ObjectExtension::loadImage(card.require<Image>(), "UIRandomSkill/bg_" + stem);
     showAtNativeSize(card.at<Image>("Element"), "UIRandomSkill/" + stem);
     ObjectExtension::loadImage(card.at<Image>("SkillIcon"),

@@ -48,7 +48,7 @@ Rows SkillDraw::RandomSkill() const {
     for (const CfgAbilityRandom& row : CfgAbilityRandom::rows()) {
         Debugger::Log("SkillWeight: {}", SkillWeight(row));
         if (SkillWeight(row) > 0) {
-            poolByElement.at(size_t(row.type - 1)).push_back(&row);
+            poolByElement[size_t(Element::of(row).type() - 1)].push_back(&row);
             ++drawable;
         }
     }

@@ -29,16 +29,25 @@ struct ShopMaterialItem::Rules {
     CommonId price;
     BuyType bought;
     TaskType task;
-    void (ShopMaterialItem::*open)();
+};
+
+struct ShopMaterialItem::Contents {
+    std::vector<EquipData> pieces;  ///< of the equipment box
+    std::vector<ItemData> items;    ///< of a box of scrolls or books
+
+    std::vector<ItemData> goods() const {
+        std::vector<ItemData> all(pieces.begin(), pieces.end());
+        all.insert(all.end(), items.begin(), items.end());
+        return all;
+    }
 };
 
 const ShopMaterialItem::Rules& ShopMaterialItem::rules() const {
-    static constexpr Rules kEquip = {ItemId::EquipBoxKey, CommonId::Null, BuyType::Equip, TaskType::OpenEquipBox,
-                                     &ShopMaterialItem::openEquipBox};
+    static constexpr Rules kEquip = {ItemId::EquipBoxKey, CommonId::Null, BuyType::Equip, TaskType::OpenEquipBox};
     static constexpr Rules kScrolls = {ItemId::StrengthenBoxKey, CommonId::StrengthenCostDiamond, BuyType::Scroll,
-                                       TaskType::OpenStrengthenScrollBox, &ShopMaterialItem::openStrengthenBox};
+                                       TaskType::OpenStrengthenScrollBox};
     static constexpr Rules kBooks = {ItemId::BookBoxKey, CommonId::BookCostDiamond, BuyType::Book,
-                                     TaskType::OpenTalentBookBox, &ShopMaterialItem::openBookBox};
+                                     TaskType::OpenTalentBookBox};
     switch (itemType) {
         case Equip: return kEquip;
         case Strengthen: return kScrolls;
@@ -135,9 +144,11 @@ void ShopMaterialItem::onClickKeyBtn() {
         Debugger::Log("bookBoxKeyCount: {}", keyCount());
     if (payment() != Payment::Key)
         return;
-    requireContents();
+    const auto inside = worthPaying();
+    if (!inside)
+        return;
     ObjectExtension::deleteItemResource(rules().key, 1);
-    open();
+    open(*inside);
     MyGameMgr::AnalysisBuyEvent(rules().bought, int(VideoStep::Granted));
 }
 
@@ -145,12 +156,14 @@ void ShopMaterialItem::onClickDiamondBtn() {
     ObjectExtension::playButtonAudio();
     if (payment() != Payment::Diamonds)
         return;
-    requireContents();
+    const auto inside = worthPaying();
+    if (!inside)
+        return;
     const int price = CfgCommon::whole(rules().price);
     if (!ObjectExtension::isDiamondEnough(price))
         return game().ShowWhiteHint("玉石不足");
     ObjectExtension::deleteItemResource(ItemId::Diamond, price);
-    open();
+    open(*inside);
     MyGameMgr::AnalysisBuyEvent(rules().bought, int(VideoStep::Granted));
 }
 
@@ -158,10 +171,12 @@ void ShopMaterialItem::onClickFreeBtn() {
     ObjectExtension::playButtonAudio();
     if (payment() != Payment::Video)
         return;
-    requireContents();
-    offerForVideo(*this, rules().bought, [this] {
+    auto inside = worthPaying();
+    if (!inside)
+        return;
+    offerForVideo(*this, rules().bought, [this, inside = std::move(*inside)] {
         takeFreeOpening();
-        open();
+        open(inside);
     });
 }
 
@@ -176,44 +191,39 @@ void ShopMaterialItem::takeFreeOpening() {
 
 // Opening
 
-void ShopMaterialItem::requireContents() const {
-    if (itemType == Equip)
-        CfgEquipmentDrop::byId(shopChest->equipment_dropId);
-    else
-        ObjectExtension::requireRows(itemsInside());
-}
-
-std::vector<ItemData> ShopMaterialItem::itemsInside() const {
+ShopMaterialItem::Contents ShopMaterialItem::contents() const {
+    if (itemType == Equip) {
+        const int opening = goods().shopData.openEquipTotleCount + 1;
+        return {.pieces = goods().grenRandomEquip(shopChest->equipment_dropId, kPiecesPerBox, opening, true)};
+    }
     if (itemType == Book)
-        return {ItemData(ItemId::TalentBook, shopChest->talent_output)};
-    std::vector<ItemData> scrolls;
-    scrolls.reserve(ItemId::kScrolls.size());
+        return {.items = {ItemData(ItemId::TalentBook, shopChest->talent_output)}};
+    Contents scrolls;
+    scrolls.items.reserve(ItemId::kScrolls.size());
     for (int scroll : ItemId::kScrolls)
-        scrolls.emplace_back(scroll, shopChest->scroll_output);
+        scrolls.items.emplace_back(scroll, shopChest->scroll_output);
     return scrolls;
 }
 
-void ShopMaterialItem::open() {
-    goods().savedOnce([this] {
-        (this->*rules().open)();
+std::optional<ShopMaterialItem::Contents> ShopMaterialItem::worthPaying() const {
+    Contents inside = contents();
+    if (!ObjectExtension::isWorthPaying(inside.goods()))
+        return std::nullopt;
+    return inside;
+}
+
+void ShopMaterialItem::open(const Contents& inside) {
+    goods().savedOnce([&] {
+        if (itemType == Equip) {
+            ++goods().shopData.openEquipTotleCount;
+            ObjectExtension::addEquips(inside.pieces);
+            UIManager::Show<ShopGetRewards_UICtrl>().showEquipInfo(inside.pieces);
+        } else {
+            grantAndShow(inside.items, itemType);
+        }
         goods().countDeed(rules().task);
     });
     if (itemType != Book)
         EventMgr::DispatchEvent(EventTypes::RefreshTopUIEquipRedpointNotice);
     showItemInfo(*shopChest);
-}
-
-void ShopMaterialItem::openEquipBox() {
-    const int opened = ++goods().shopData.openEquipTotleCount;
-    const auto pieces = goods().grenRandomEquip(shopChest->equipment_dropId, kPiecesPerBox, opened, true);
-    ObjectExtension::addEquips(pieces);
-    UIManager::Show<ShopGetRewards_UICtrl>().showEquipInfo(pieces);
-}
-
-void ShopMaterialItem::openStrengthenBox() {
-    grantAndShow(itemsInside(), Strengthen);
-}
-
-void ShopMaterialItem::openBookBox() {
-    grantAndShow(itemsInside(), Book);
 }

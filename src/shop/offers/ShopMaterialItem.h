@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "profile/records/ItemData.h"
+#include "profile/records/EquipData.h"
 #include "shop/offers/ShopMaterialItemType.h"
 
 struct CfgShopChest;
@@ -22,6 +24,7 @@ public:
 private:
     enum class Payment { Key, Diamonds, Video };
     struct Rules;
+    struct Contents;
 
     void onStart() override;
 
@@ -40,15 +43,13 @@ private:
     void onClickFreeBtn();
     void takeFreeOpening();
 
-    /// Looks up every row that opening the box needs, before it is paid for in any way.
-    void requireContents() const;
-    /// Of a box of scrolls or books.
-    std::vector<ItemData> itemsInside() const;
+    /// What opening the box gives, worked out before it is paid for in any way: the equipment box's pieces are drawn
+    /// then.
+    Contents contents() const;
+    /// The contents, or none if they are nothing to pay for (the player is told so).
+    std::optional<Contents> worthPaying() const;
     /// Grants and shows what is inside, once it is paid for.
-    void open();
-    void openEquipBox();
-    void openStrengthenBox();
-    void openBookBox();
+    void open(const Contents& inside);
 
     engine::Ref<engine::Button> yaoshiBtn, diamondBtn, freeBtn;
     engine::Ref<engine::Text> diamondWhiteText, diamondRedText;

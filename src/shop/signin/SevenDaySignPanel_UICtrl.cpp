@@ -71,7 +71,9 @@ ItemData SevenDaySignPanel_UICtrl::getRewardByDay(int day) const {
             fmt::format("{}: a week has no row for day {}", GameCfgDataBase::fileOf(CfgCheckIn::GetFilePath()), day));
     }
     const CfgCheckIn& row = *rewardsInfo[day - 1];
-    return ItemData(row.rewarditem, row.num, ItemType(parseNumber<int>(row.rewardtype).value_or(0)));
+    const int type =
+        row.numberAfter("rewardtype", row.rewardtype, 0, int(ItemType::Item), int(ItemType::Equip), "1, 2 or 3");
+    return ItemData(row.rewarditem, row.num, ItemType(type));
 }
 
 void SevenDaySignPanel_UICtrl::onGetReward() {
