@@ -33,4 +33,13 @@ inline constexpr std::array kBareHandMonkeys = {1, 18, 21, 25, 32};
 /// The tutorial's first fight, in CfgLevel.
 inline constexpr int kFirstLevel = 1;
 
+/// The missiles of CfgMissile whose speed the archers' arrows and the monkeys' bombs fly at.
+inline constexpr int kArrowMissile = 1, kBombMissile = 2;
+
+/// The hero's ultimate, in CfgAceSkill.
+inline constexpr int kUltimate = 1;
+
+/// The hero's combo, in CfgSkillMelee: the sound of each of its four blows.
+inline constexpr int kHeroBlows = 4;
+
 }  // namespace NamedRows

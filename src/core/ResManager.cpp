@@ -1,5 +1,6 @@
 #include "core/ResManager.h"
 
+#include "config/ContentPaths.h"
 #include "config/TableText.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/Material.h"
@@ -12,15 +13,15 @@ using namespace engine;
 
 namespace {
 
-constexpr std::string_view pathMapRoot = "Prefabs/Map/";
-constexpr std::string_view pathExtraRoot = "Prefabs/ExtraItem/";
+constexpr std::string_view pathMapRoot = ContentPaths::kMaps;
+constexpr std::string_view pathExtraRoot = ContentPaths::kEffects;
 constexpr std::string_view pathDropRoot = "Prefabs/DropItem/";
-constexpr std::string_view pathCharactorRoot = "Prefabs/Characters/";
+constexpr std::string_view pathCharactorRoot = ContentPaths::kCharacters;
 constexpr std::string_view pathUIPrefabs = "Prefabs/UIPrefabs/";
 constexpr std::string_view pathScenePrefabs = "Prefabs/Scenes/";
 constexpr std::string_view pathFontRoot = "Prefabs/Font/";
-constexpr std::string_view pathAudioRoot = "Audios/";
-constexpr std::string_view pathUIImgs = "UIImgs/";
+constexpr std::string_view pathAudioRoot = ContentPaths::kAudios;
+constexpr std::string_view pathUIImgs = ContentPaths::kPictures;
 constexpr std::string_view pathMaterialRoot = "Material/";
 constexpr std::string_view pathCSVConfig = TableText::kFolder;
 
@@ -84,7 +85,5 @@ const TableText* ResManager::LoadGameConfig(std::string_view name) {
 }
 
 const char* ResManager::GetEquipPartPath(int part) {
-    static constexpr const char* kFolders[] = {"UICommon_Weapon", "UICommon_Hat",   "UICommon_Clothes",
-                                               "UICommon_Glove",  "UICommon_Shoes", "UICommon_Ring"};
-    return part >= 1 && part <= std::ssize(kFolders) ? kFolders[part - 1] : "";
+    return ContentPaths::equipPartFolder(part).data();
 }

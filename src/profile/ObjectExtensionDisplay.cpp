@@ -1,5 +1,6 @@
 // Item cells, buttons and the two popups.
 
+#include "config/ContentPaths.h"
 #include "config/tables/CreatureTables.h"
 #include "config/tables/GeneralTables.h"
 #include "core/ResManager.h"
@@ -29,12 +30,12 @@ std::optional<std::string> iconPath(const ItemData& item) {
             break;
         case ItemType::Role:
             if (const CfgCharacters* row = CfgCharacters::find(item.itemId))
-                return "UICommon/" + row->headicon;
+                return std::string(ContentPaths::kCommonPictures).append(row->headicon);
             Debugger::Log("角色物品配置不存在 角色物品配置ID={}", item.itemId);
             break;
         case ItemType::Item:
             if (const CfgItems* row = item.CfgItems())
-                return "UICommon/" + row->icon;
+                return std::string(ContentPaths::kCommonPictures).append(row->icon);
             Debugger::Log("物品不存在 物品ID={}", item.itemId);
             break;
         default: Debugger::Log("暂时不支持的类型 itemId={} itemType={}", item.itemId, nameOf(item.itemType));

@@ -47,8 +47,19 @@ TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
         {{"CfgEquipments", 508, "", ""},
          "CfgEquipments.csv: id 508: missing, but the game needs it for the "
          "developer's riches"},
+        {{"CfgMissile", 1, "", ""}, "CfgMissile.csv: id 1: missing, but the game needs it for the archers' arrows"},
+        {{"CfgMissile", 2, "", ""}, "CfgMissile.csv: id 2: missing, but the game needs it for the monkeys' bombs"},
+        {{"CfgAceSkill", 1, "", ""}, "CfgAceSkill.csv: id 1: missing, but the game needs it for the hero's ultimate"},
+        {{"CfgSkillMelee", 4, "", ""},
+         "CfgSkillMelee.csv: id 4: missing, but the game needs it for the sounds of the hero's four blows"},
+        {{"CfgSkillAreaHit", 551, "", ""},
+         "CfgSkillAreaHit.csv: id 551: missing, but the game needs it for the bear leader of CfgMonsters id 30"},
+        {{"CfgBuffChangeDmgTimes", 1450, "", ""},
+         "CfgBuffChangeDmgTimes.csv: id 1450: missing, but the game needs it for the change of the fire waves"},
         {{"CfgLevel", 5, "", ""}, "CfgLevel.csv: id 6: the ids must count up from 1 without a gap"},
         {{"CfgLevelInfo", 5, "", ""}, "CfgLevelInfo.csv: id 6: the ids must count up from 1 without a gap"},
+        {{"CfgEquipmentAddition", 1, "id", "999999999"},
+         "CfgEquipmentAddition.csv: id 999999999: the ids must count up from 1 without a gap"},
         // The general settings
         {{"CfgCommon", 3, "value", "150"}, "CfgCommon.csv: id 3: the ultimate would not empty its meter"},
         {{"CfgCommon", 7, "value", "5.5"}, "CfgCommon.csv: id 7: energy comes in whole points"},
@@ -56,11 +67,14 @@ TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
          "CfgCommon.csv: id 9: row 7, and no other, has the content 闯关扣除体力"},
         {{"CfgCommon", 12, "value", "2"}, "CfgCommon.csv: id 12: must be a factor a little above 1"},
         {{"CfgCommon", 31, "value", "1"}, "CfgCommon.csv: id 31: the longest wait is below the first"},
+        {{"CfgCommon", 7, "value", "999"}, "CfgCommon.csv: id 7: a run would cost more energy than the cap"},
         {{"CfgCommon", 33, "value", "1000"},
          "CfgCommon.csv: id 32: a skill would lose all its weight before its top "
          "level"},
         // Equipment
-        {{"CfgEquipments", 1, "part", "2"}, "CfgEquipments.csv: id 1: this gift must be a weapon"},
+        {{"CfgEquipments", 1, "part", "2"},
+         "CfgEquipments.csv: id 1: this gift must be a weapon",
+         "CfgEquipments.csv: id 1, column \"icon\": names weapon_1, but there is no UIImgs/UICommon_Hat/weapon_1.svg"},
         {{"CfgEquipmentConvert", 1, "", ""}, "CfgEquipmentConvert.csv: no row for rank 1, quality 1"},
         {{"CfgEquipmentDrop", 1, "weight_commom", "-1"},
          "CfgEquipmentDrop.csv: id 1: needs a positive weight, and no "
@@ -81,7 +95,6 @@ TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
         {{"CfgStarUp", 2, "", ""}, "CfgCharacters.csv: id 2: needs the same id in CfgStarUp"},
         {{"CfgStarUp", 2, "piece", "1|2"}, "CfgStarUp.csv: id 2: needs five prices and six bonuses"},
         {{"CfgTalent", 1, "lv_2", "12"}, "CfgTalent.csv: id 1: level 2 gains nothing"},
-        {{"CfgTalent", 1, "max_level", "0"}, "CfgTalent.csv: id 1: max_level is from 1 to 20"},
         {{"CfgTalentUpgrade", 1, "consume", "999"},
          "CfgTalentUpgrade.csv: id 1: the tutorial's books must pay for the "
          "first talent"},
@@ -112,14 +125,14 @@ TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
          "CfgLevel.csv: id 5: chapters, and the levels of each, count up from 1",
          "CfgChapterReward.csv: id 2, column \"level\": names 5, which chapter 1 of GameConfig/CfgLevel.csv does not "
          "have"},
-        {{"CfgLevel", 2, "life_up", "0"}, "CfgLevel.csv: id 2: life_up and att_up are above 0"},
+        {{"CfgLevel", 2, "att_up", "0"}, "CfgLevel.csv: id 2: life_up and att_up are above 0"},
         {{"CfgLevel", 5, "boss_adjoint", "11"}, "CfgLevel.csv: id 5: reinforcements that bring a boss never end"},
         {{"CfgLevelInfo", 2, "node_name", "Lv9"}, "CfgLevelInfo.csv: id 2: this is node Lv2"},
         // The skills of a run and their buffs
         {{"CfgAbility", 1100, "name", "冰"},
          "CfgAbility.csv: id 1100: its name and element must be those of its row in "
          "CfgAbilityRandom"},
-        {{"CfgAbilityComb", 1, "type", "9"}, "CfgAbilityComb.csv: fire has no row"},
+        {{"CfgAbilityComb", 1, "type", "2"}, "CfgAbilityComb.csv: fire has no row"},
         {{"CfgBuffSlow", 950, "value", "-1"},
          "CfgBuffSlow.csv: id 950: a slow lengthens the attack interval, so it is "
          "positive"},
@@ -127,9 +140,39 @@ TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
          "CfgBuffMissileSpeed.csv: id 1200: the value lies between -1 "
          "and 0"},
         {{"CfgBuffRecoveryHp", 800, "rate", "0.15"}, "CfgBuffRecoveryHp.csv: id 800: chances come in tenths"},
+        {{"CfgBuffAttackAddition", 62, "buff_id", "204"},
+         "CfgBuffParalysis.csv: id 1400: no row of CfgBuffAttackAddition inflicts it, and gives its chance"},
         // The tutorial
         {{"CfgZGuideMask", 1, "nextid", "2"}, "CfgZGuideMask.csv: id 1: nextid must be 0"},
         {{"CfgZGuideMask", 1, "islight", "2"}, "CfgZGuideMask.csv: id 1: islight must be 0 or 1"},
+        // The files that the cells name
+        {{"CfgLevel", 1, "map_node", "Chapter9"},
+         "CfgLevel.csv: id 1, column \"map_node\": names Chapter9, but there is no Prefabs/Map/Chapter9.json"},
+        {{"CfgLevelInfo", 2, "prefabs", "BambooBrige"},
+         "CfgLevelInfo.csv: id 2, column \"prefabs\": names BambooBrige, but there is no "
+         "Prefabs/Map/YuZhiTi/BambooBrige.json"},
+        {{"CfgMonsters", 2, "model", "houzi_changqing"},
+         "CfgMonsters.csv: id 2, column \"model\": names houzi_changqing, but there is no "
+         "Prefabs/Characters/houzi_changqing.json"},
+        {{"CfgCharacters", 2, "show_model", "rolecow"},
+         "CfgCharacters.csv: id 2, column \"show_model\": names rolecow, but there is no "
+         "Prefabs/Characters/MainRole/rolecow.json"},
+        {{"CfgItems", 2, "icon", ""}, "CfgItems.csv: id 2, column \"icon\": is empty, but has to name a file"},
+        {{"CfgTalent", 1, "icon", "cat"},
+         "CfgTalent.csv: id 1, column \"icon\": names cat, but there is no UIImgs/UITalent/cat.svg",
+         "CfgTalent.csv: id 1, column \"icon\": names cat, but there is no UIImgs/UITalent/cat_light.svg"},
+        {{"CfgAbility", 1100, "icon", "fire_wav"},
+         "CfgAbility.csv: id 1100, column \"icon\": names fire_wav, but there is no "
+         "UIImgs/Skill_SkillsIcon/fire_wav.svg"},
+        {{"CfgLevel", 1, "chapter_icon", "zj7"},
+         "CfgLevel.csv: id 1, column \"chapter_icon\": names zj7, but there is no UIImgs/UIMain_2/zj7.svg"},
+        {{"CfgBuffAddWave", 1, "effect_missile", "z"},
+         "CfgBuffAddWave.csv: id 1, column \"effect_missile\": names z, but there is no Prefabs/ExtraItem/z.json"},
+        {{"CfgSound", 1, "resName", "music_hug"},
+         "CfgSound.csv: id 1, column \"resName\": names music_hug, but there is no Audios/music_hug.wav"},
+        {{"CfgSkillDash", 100, "audio_dash", "monster_charg"},
+         "CfgSkillDash.csv: id 100, column \"audio_dash\": names monster_charg, but there is no "
+         "Audios/monster_charg.wav"},
     };
     for (const auto& [change, line, alsoTold] : cases) {
         spoil(change);
@@ -137,6 +180,110 @@ TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
         if (!alsoTold.empty())
             expected.insert(fmt::format("GameConfig/{}", alsoTold));
         EXPECT_EQ(faults(), expected) << change.table << " " << change.id << " " << change.column;
+    }
+}
+
+TEST_F(TableRulesTest, EachValueOutOfItsRangeIsToldAtItsCell) {
+    const Case cases[] = {
+        // What is paid for gives something, and no price is below 0
+        {{"CfgStarUp", 2, "piece", "5|10|-15|20|40"}, "CfgStarUp.csv: id 2, column \"piece\": -15 must be above 0"},
+        {{"CfgEquipmentEnhance", 3, "coinConsume", "-1"},
+         "CfgEquipmentEnhance.csv: id 3, column \"coinConsume\": -1 is below 0"},
+        {{"CfgCommon", 19, "value", "-60"}, "CfgCommon.csv: id 19, column \"value\": -60 is below 0"},
+        {{"CfgShopChest", 1, "scroll_output", "-6"}, "CfgShopChest.csv: id 1, column \"scroll_output\": -6 is below 0"},
+        {{"CfgShopChest", 1, "coin_output", "0"}, "CfgShopChest.csv: id 1, column \"coin_output\": 0 must be above 0"},
+        {{"CfgTalentUpgrade", 2, "consume", "0"}, "CfgTalentUpgrade.csv: id 2, column \"consume\": 0 must be above 0"},
+        {{"CfgEquipmentConvert", 1, "convert_num", "0"},
+         "CfgEquipmentConvert.csv: id 1, column \"convert_num\": 0 must be above 0"},
+        {{"CfgLevelReward", 1, "coin", "-5"}, "CfgLevelReward.csv: id 1, column \"coin\": -5 is below 0"},
+        // What a fight divides by or needs to go on
+        {{"CfgMonsters", 2, "life", "0"}, "CfgMonsters.csv: id 2, column \"life\": 0 is below 1"},
+        {{"CfgMonsters", 2, "att_rate", "0"}, "CfgMonsters.csv: id 2, column \"att_rate\": 0 must be above 0"},
+        {{"CfgCharacters", 1, "attack", "0"}, "CfgCharacters.csv: id 1, column \"attack\": 0 must be above 0"},
+        {{"CfgCharacters", 2, "move_speed", "-18"},
+         "CfgCharacters.csv: id 2, column \"move_speed\": -18 must be above 0"},
+        {{"CfgMissile", 1, "speed", "0"}, "CfgMissile.csv: id 1, column \"speed\": 0 must be above 0"},
+        {{"CfgCommon", 8, "value", "0"}, "CfgCommon.csv: id 8, column \"value\": 0 must be above 0"},
+        {{"CfgCommon", 32, "value", "0"}, "CfgCommon.csv: id 32, column \"value\": 0 must be above 0"},
+        {{"CfgSkillBigPinwheel", 450, "dmg_interval", "0"},
+         "CfgSkillBigPinwheel.csv: id 450, column \"dmg_interval\": 0 must be above 0"},
+        {{"CfgBuffDot", 550, "dmg_time", "0"}, "CfgBuffDot.csv: id 550, column \"dmg_time\": 0 must be above 0"},
+        {{"CfgMonsters", 1, "life", "999999999"},
+         "CfgMonsters.csv: id 1, column \"life\": 999999999 is above 1000000, the most"},
+        {{"CfgCharacters", 1, "move_speed", "1000"},
+         "CfgCharacters.csv: id 1, column \"move_speed\": 1000 is above 100, the most"},
+        {{"CfgSkillMultiShoot", 400, "prepare_time", "999"},
+         "CfgSkillMultiShoot.csv: id 400, column \"prepare_time\": 999 is above 30, the most"},
+        {{"CfgLevelInfo", 1, "scene_type", "0"}, "CfgLevelInfo.csv: id 1, column \"scene_type\": 0 is below 1"},
+        {{"CfgCommon", 7, "value", "0"}, "CfgCommon.csv: id 7, column \"value\": 0 is below 1"},
+        // Counts that the game loops over, and chances
+        {{"CfgSkillBurstShoot", 350, "shoot_num", "100000"},
+         "CfgSkillBurstShoot.csv: id 350, column \"shoot_num\": 100000 is above 20, the most"},
+        {{"CfgSkillMultiShoot", 400, "missile_num", "0"},
+         "CfgSkillMultiShoot.csv: id 400, column \"missile_num\": 0 is below 1"},
+        {{"CfgMonsterPool", 1, "num_common", "4000"},
+         "CfgMonsterPool.csv: id 1, column \"num_common\": 4000 is above 10, the most"},
+        {{"CfgLevelReward", 1, "equipment_times", "1000000"},
+         "CfgLevelReward.csv: id 1, column \"equipment_times\": 1000000 is above 100, the most"},
+        {{"CfgAceSkill", 1, "times", "0"}, "CfgAceSkill.csv: id 1, column \"times\": 0 is below 1"},
+        {{"CfgTalent", 1, "max_level", "999999999"},
+         "CfgTalent.csv: id 1, column \"max_level\": 999999999 is above 20, the most"},
+        {{"CfgLevel", 1, "monster_range", "999999999|4"},
+         "CfgLevel.csv: id 1, column \"monster_range\": 999999999 is above 20, the most"},
+        {{"CfgLevelReward", 1, "scroll_drop", "999999999|2|6"},
+         "CfgLevelReward.csv: id 1, column \"scroll_drop\": 999999999 is above 1000, the most"},
+        {{"CfgBuffAddWave", 1, "chance", "3"}, "CfgBuffAddWave.csv: id 1, column \"chance\": 3 is above 1, the most"},
+        // Texts that the code takes apart
+        {{"CfgLevel", 1, "chapter_icon", "z"},
+         "CfgLevel.csv: id 1, column \"chapter_icon\": expected zj and a number from 1 to 20, not \"z\""},
+    };
+    for (const auto& [change, line, alsoTold] : cases) {
+        spoil(change);
+        EXPECT_EQ(faults(), std::set<std::string>{fmt::format("GameConfig/{}", line)})
+            << change.table << " " << change.id << " " << change.column;
+    }
+}
+
+TEST_F(TableRulesTest, TheGameRunsTheRulesThatPlayNeedsAndLeavesTheCampaignsDesignToTheChecker) {
+    enum class Who { Game, CheckerOnly };
+    struct Split {
+        Spoil spoil;
+        Who refusedBy;
+    };
+    // For each topic, a rule that the game's start runs and one that only the checker does, where it has both.
+    const Split splits[] = {
+        {{"CfgCharacters", 1, "", ""}, Who::Game},
+        {{"CfgStarUp", 2, "piece", "5|10|-15|20|40"}, Who::Game},
+        {{"CfgLevel", 1, "map_node", "Chapter9"}, Who::Game},
+        {{"CfgCommon", 3, "value", "150"}, Who::Game},
+        {{"CfgEquipments", 1, "part", "2"}, Who::Game},
+        {{"CfgEquipmentEnhance", 2, "enhanceLevel", "3"}, Who::Game},
+        {{"CfgEquipmentEnhance", 1, "coinConsume", "99999"}, Who::CheckerOnly},
+        {{"CfgStarUp", 2, "piece", "1|2"}, Who::Game},
+        {{"CfgCharacters", 1, "view", "1"}, Who::CheckerOnly},
+        {{"CfgTalentUpgrade", 1, "levelid", "4"}, Who::CheckerOnly},
+        {{"CfgItems", 2, "icon", "gold"}, Who::Game},
+        {{"CfgQuest", 2, "coinreward", "0"}, Who::CheckerOnly},
+        {{"CfgAchieve", 1, "type", "2"}, Who::CheckerOnly},
+        {{"CfgMonsters", 2, "unit_type", "5"}, Who::Game},
+        {{"CfgMonsters", 2, "range", "1"}, Who::CheckerOnly},
+        {{"CfgSkillSectorhit", 201, "dmg_time", "5"}, Who::CheckerOnly},
+        {{"CfgLevelInfo", 2, "node_name", "Lv9"}, Who::Game},
+        {{"CfgLevel", 2, "att_up", "0"}, Who::CheckerOnly},
+        {{"CfgAbilityComb", 1, "type", "2"}, Who::Game},
+        {{"CfgBuffSlow", 950, "value", "-1"}, Who::Game},
+        {{"CfgBuffRecoveryHp", 800, "rate", "0.15"}, Who::CheckerOnly},
+        {{"CfgZGuideMask", 1, "islight", "2"}, Who::Game},
+    };
+    for (const auto& [change, refusedBy] : splits) {
+        spoil(change);
+        EXPECT_THAT(faults(), testing::Not(testing::IsEmpty()))
+            << change.table << " " << change.id << " " << change.column;
+        if (refusedBy == Who::Game)
+            EXPECT_THROW(requireTablesHoldTogether(), BrokenTable)
+                << change.table << " " << change.id << " " << change.column;
+        else
+            EXPECT_NO_THROW(requireTablesHoldTogether()) << change.table << " " << change.id << " " << change.column;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "combat/buffs/BuffManage.h"
 #include "combat/effects/GroundEffManage.h"
 #include "combat/hero/TufkaItem.h"
+#include "config/NamedRows.h"
 #include "config/tables/SkillTables.h"
 #include "core/audio/AudioManager.h"
 #include "core/audio/SoundManage.h"
@@ -173,7 +174,7 @@ void TufkaItem::PlayCriAtk() {
 }
 
 void TufkaItem::CriAttackHurt() {
-    const CfgAceSkill& row = CfgAceSkill::byId(1);
+    const CfgAceSkill& row = CfgAceSkill::byId(NamedRows::kUltimate);
     Sequence hits = sequence();
     for (int hit = 0; hit < std::max(row.times, 1); ++hit)
         hits.call([this, &row] { Fight::get().AllArmyGetHurtOnce(CalCritHuntVal() * row.damage); }).wait(row.rate);

@@ -32,6 +32,13 @@ void checkGrants(FaultReport& report) {
             checkGrant(report, placeOf(row), buffId);
 }
 
+/// A paralysis takes its chance from the addition that inflicts it.
+void checkParalyses(FaultReport& report) {
+    for (const CfgBuffParalysis& row : CfgBuffParalysis::rows())
+        report.require(CfgBuffAttackAddition::find(&CfgBuffAttackAddition::buff_id, row.id), placeOf(row),
+                       "no row of CfgBuffAttackAddition inflicts it, and gives its chance");
+}
+
 void checkValues(FaultReport& report) {
     for (const CfgBuffSlow& row : CfgBuffSlow::rows())
         report.require(row.value > 0, placeOf(row), "a slow lengthens the attack interval, so it is positive");
@@ -54,6 +61,7 @@ void checkChances(FaultReport& report) {
 void checkBuffRules(FaultReport& report) {
     report.judge(placeOf<CfgBuffList_BUFF>(), checkGrants);
     report.judge(placeOf<CfgBuffSlow>(), checkValues);
+    report.judge(placeOf<CfgBuffParalysis>(), checkParalyses);
 }
 
 void checkBuffDesign(FaultReport& report) {

@@ -29,6 +29,7 @@ void checkSettings(FaultReport& report) {
             "must be a factor a little above 1");
     require(IdleRewardCapSeconds, value(IdleRewardCapSeconds) == kIdleSeconds, "must be 12 hours, in seconds");
     require(AdTimeUp, value(AdTimeUp) >= value(Look_AD_CD_ID), "the longest wait is below the first");
+    require(ConsumePower, value(ConsumePower) <= value(PowerLimit), "a run would cost more energy than the cap");
     require(SkillBaseWeight, value(SkillBaseWeight) > (Ability::kTopLevel - 2) * value(SkillWeightPerLevel),
             "a skill would lose all its weight before its top level");
 }

@@ -1,5 +1,6 @@
 // Characters, their stars, and the storeys of talents are laid out as the hub's pages read them.
 
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -47,7 +48,7 @@ void checkTalent(FaultReport& report, const CfgTalent& talent, float& top) {
                        kind != TalentKind::CloseCombatHarm && kind != TalentKind::RemoteHarm,
                    place, "kind {} has no effect", talent.effect_type);
     report.require(talent.max_level >= 1 && talent.max_level <= kMostLevels, place, "max_level is from 1 to 20");
-    for (int level = 1; level <= talent.max_level; ++level)
+    for (int level = 1; level <= std::min(talent.max_level, kMostLevels); ++level)
         report.require(talent.valueAt(level) > talent.valueAt(level - 1), place, "level {} gains nothing", level);
 
     if (kind >= TalentKind::Crit && kind <= TalentKind::StrengthenDiscount) {

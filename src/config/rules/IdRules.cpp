@@ -27,5 +27,6 @@ void requireIdsInOrderOf(FaultReport& report) {
 
 void checkIdsInOrder(FaultReport& report) {
     requireIdsInOrderOf<CfgCommon, CfgSound, CfgItems, CfgZGuideMask, CfgCharacters, CfgStarUp, CfgTalent,
-                        CfgEquipmentEnhance, CfgChapterReward, CfgLevel, CfgLevelInfo, CfgMonsterPool>(report);
+                        CfgEquipmentEnhance, CfgEquipmentAddition, CfgChapterReward, CfgLevel, CfgLevelInfo,
+                        CfgMonsterPool>(report);
 }

@@ -1,21 +1,29 @@
 // The rows that the code reads by their ids. A missing one is told with what the game needs it for, before any rule
 // that takes it for granted.
 
+#include <algorithm>
 #include <array>
 #include <ranges>
 
+#include "config/AllTables.h"
+#include "config/BuffKinds.h"
 #include "config/CommonId.h"
+#include "config/GameCfgDataBase.h"
 #include "config/GuideStage.h"
 #include "config/ItemId.h"
+#include "config/MonsterSkills.h"
 #include "config/NamedRows.h"
 #include "config/SoundId.h"
 #include "config/StartingGoods.h"
 #include "config/rules/RuleTopics.h"
 #include "config/tables/CreatureTables.h"
+#include "config/tables/EffectBuffTables.h"
 #include "config/tables/EquipmentTables.h"
 #include "config/tables/GeneralTables.h"
 #include "config/tables/GrowthTables.h"
 #include "config/tables/LevelTables.h"
+#include "config/tables/SkillTables.h"
+#include "config/tables/StatBuffTables.h"
 
 namespace {
 
@@ -65,6 +73,45 @@ void requireRow(FaultReport& report, int id, std::string_view purpose) {
     requireRows<Row>(report, std::array{id}, purpose);
 }
 
+/// Where the skill `id` is looked for: the table that the ranges of CfgSkillList give it, or null.
+const TableInfo* skillTable(int id) {
+    static const std::vector<TableInfo> tables = allTables();
+    const CfgSkillList* range =
+        CfgSkillList::findIf([=](const CfgSkillList& row) { return row.id_from <= id && id <= row.id_end; });
+    const auto table = range ? std::ranges::find(tables, range->name, &TableInfo::name) : tables.end();
+    return table == tables.end() ? nullptr : &*table;
+}
+
+bool listsAny(const CfgMonsters& monster, const MonsterSkills::Kit& kit) {
+    return std::ranges::any_of(monster.skill, [&](int id) { return std::ranges::count(kit.skills, id) > 0; });
+}
+
+/// The skills that a monster's code learns by their ids, for each kind of monster that CfgMonsters has.
+void requireMonsterSkills(FaultReport& report) {
+    report.judge(placeOf<CfgSkillList>(), [&](FaultReport& found) {
+        for (const MonsterSkills::Kit& kit : MonsterSkills::kKits) {
+            const CfgMonsters* monster =
+                CfgMonsters::findIf([&](const CfgMonsters& row) { return listsAny(row, kit); });
+            if (!monster)
+                continue;
+            const std::string purpose = fmt::format("{} of CfgMonsters id {}", kit.kind, monster->id);
+            for (const int id : kit.skills | std::views::filter([](int id) { return id != 0; })) {
+                const TableInfo* table = skillTable(id);
+                if (!table) {
+                    found.fault(placeOf<CfgSkillList>(),
+                                fmt::format("no range holds the skill {}, but the game needs it for {}", id, purpose));
+                    continue;
+                }
+                const std::string file = GameCfgDataBase::fileOf(table->name);
+                found.attempt(file, [&] {
+                    found.require(table->has(id), fmt::format("{}: id {}", file, id),
+                                  "missing, but the game needs it for {}", purpose);
+                });
+            }
+        }
+    });
+}
+
 /// Ids from 1 to `last`.
 auto upTo(int last) {
     return std::views::iota(1, last + 1);
@@ -85,4 +132,12 @@ void checkNamedRows(FaultReport& report) {
     requireRows<CfgEquipments>(report, StartingGoods::kDeveloperEquipment, "the developer's riches");
     requireRows<CfgEquipments>(report, upTo(NamedRows::kLastTestPiece), "the settlement's test mode");
     requireRow<CfgLevel>(report, NamedRows::kFirstLevel, "the tutorial's first fight");
+
+    requireRow<CfgMissile>(report, NamedRows::kArrowMissile, "the archers' arrows");
+    requireRow<CfgMissile>(report, NamedRows::kBombMissile, "the monkeys' bombs");
+    requireRow<CfgAceSkill>(report, NamedRows::kUltimate, "the hero's ultimate");
+    requireRows<CfgSkillMelee>(report, upTo(NamedRows::kHeroBlows), "the sounds of the hero's four blows");
+    requireMonsterSkills(report);
+    requireRow<CfgBuffChangeDmgTimes>(report, BuffKinds::chgDmgTimeRgeArr.first, "the change of the fire waves");
+    requireRow<CfgEquipmentEnhance>(report, 1, "the first strengthen level");
 }

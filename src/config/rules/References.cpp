@@ -12,6 +12,7 @@
 
 #include "config/AllTables.h"
 #include "config/TableText.h"
+#include "config/rules/Column.h"
 #include "config/tables/CreatureTables.h"
 #include "config/tables/EffectBuffTables.h"
 #include "config/tables/EquipmentTables.h"
@@ -24,17 +25,6 @@
 #include "engine/base/Text.h"
 
 namespace {
-
-/// A column of a record: its field, and its name in the table.
-template <class Row, class Field>
-struct Column {
-    Field Row::*field;
-    std::string_view name;
-
-    std::string placeIn(const Row& row) const { return fmt::format("{}, column \"{}\"", row.place(), name); }
-};
-
-#define COLUMN(Row, field) (Column<Row, decltype(Row::field)>{&Row::field, #field})
 
 /// Why an id names nothing, as "which GameConfig/CfgItems.csv does not have". Nothing if it names a row, or if the
 /// fault lies with another cell, which its own rule tells.

@@ -7,6 +7,8 @@
 // That the tables can be read together at all.
 void checkNamedRows(FaultReport& report);
 void checkIdsInOrder(FaultReport& report);
+/// Every value column within its range (Ranges.cpp).
+void checkValueRanges(FaultReport& report);
 
 // What their values have to be for the game to work as it should.
 void checkCommonRules(FaultReport& report);
@@ -18,6 +20,8 @@ void checkLevelRules(FaultReport& report);
 void checkAbilityRules(FaultReport& report);
 void checkBuffRules(FaultReport& report);
 void checkTutorialRules(FaultReport& report);
+/// Every file that a cell names is there (NamedFiles.cpp).
+void checkNamedFiles(FaultReport& report);
 
 // How the shipped campaign is laid out, beyond that: the checker holds the content to it, but the small worlds of a
 // test need not follow it, and the game runs without it.

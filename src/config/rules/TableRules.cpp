@@ -15,8 +15,9 @@ void checkLoads(FaultReport& report) {
 
 /// What the other rules take for granted, in the order in which each takes the ones before it for granted: that a
 /// table can be read, that the rows which the code names are there, that ids run without a gap, and that each cell
-/// which names a row of a table names one that it has.
-constexpr void (*kPremises[])(FaultReport&) = {checkLoads, checkNamedRows, checkIdsInOrder, checkReferences};
+/// which names a row of a table names one that it has, and that every value lies within its range.
+constexpr void (*kPremises[])(FaultReport&) = {checkLoads, checkNamedRows, checkIdsInOrder, checkReferences,
+                                               checkValueRanges};
 
 void noDesign(FaultReport&) {}
 
@@ -38,6 +39,7 @@ constexpr RuleTopic kTopics[] = {
     {"abilities", checkAbilityRules, checkAbilityDesign},
     {"buffs", checkBuffRules, checkBuffDesign},
     {"tutorial", checkTutorialRules, noDesign},
+    {"files", checkNamedFiles, noDesign},
 };
 
 /// A fault line is its table's file, then what is wrong there.

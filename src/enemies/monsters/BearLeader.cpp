@@ -1,5 +1,6 @@
 #include "enemies/monsters/BearLeader.h"
 
+#include "config/MonsterSkills.h"
 #include "enemies/skills/SkillDashControl.h"
 #include "enemies/skills/SkillSectorControl.h"
 #include "enemies/skills/TelegraphSkills.h"
@@ -13,12 +14,17 @@ constexpr float kVecthitDis = 50;
 
 void BearLeader::onCreate() {
     traits = {.runState = 2, .watchesHero = true, .recoversTwiceAsFast = true};
-    Skill& sweep = learn<SkillSectorControl>(
-        {.id = 204, .state = 5, .clip = "skill2", .windUpEffect = "xiongDD_skill2", .blowEffect = "blowEff"},
-        StrikeStyle{.recovers = 1.5f, .attackType = AttackType::Other});
+    Skill& sweep = learn<SkillSectorControl>({.id = MonsterSkills::kBearSweep,
+                                              .state = 5,
+                                              .clip = "skill2",
+                                              .windUpEffect = "xiongDD_skill2",
+                                              .blowEffect = "blowEff"},
+                                             StrikeStyle{.recovers = 1.5f, .attackType = AttackType::Other});
     sweep.addWindUpEffect(*handEffObj);
-    learn<SkillDashControl>({.id = 105, .state = 4, .clip = "skill3", .warning = "hint4", .blowEffect = "dashHitEff"});
-    learnWithoutSlot<SkillAreaControl>({.id = 551, .state = 3, .clip = "skill1"}, SkillAreaControl::Aim::Anywhere);
+    learn<SkillDashControl>(
+        {.id = MonsterSkills::kBearDash, .state = 4, .clip = "skill3", .warning = "hint4", .blowEffect = "dashHitEff"});
+    learnWithoutSlot<SkillAreaControl>({.id = MonsterSkills::kBearRain, .state = 3, .clip = "skill1"},
+                                       SkillAreaControl::Aim::Anywhere);
 }
 
 // The selector counts the area strike first, and then the slots.

@@ -1,6 +1,7 @@
 #include "enemies/monsters/Daodanhou.h"
 
 #include "combat/hero/TufkaItem.h"
+#include "config/MonsterSkills.h"
 #include "core/Util.h"
 #include "enemies/Blows.h"
 #include "enemies/skills/SkillBombControl.h"
@@ -25,13 +26,18 @@ void Daodanhou::onCreate() {
     traits = {.runState = 2, .standsByTrigger = true, .watchesHero = true};
     if (_type == kBareHands) {
         traits.runClip = "run1";
-        learnWithoutSlot<SkillMeleeControl>({.id = 5, .state = 4, .clip = "skill1", .windUpEffect = "houziTS_attack"},
-                                            StrikeStyle{.recovers = kStrikeRecovery, .clearsAtEnd = true});
+        learnWithoutSlot<SkillMeleeControl>(
+            {.id = MonsterSkills::kMonkeyFist, .state = 4, .clip = "skill1", .windUpEffect = "houziTS_attack"},
+            StrikeStyle{.recovers = kStrikeRecovery, .clearsAtEnd = true});
     } else if (_type == kLongGun) {
-        learn<SkillMeleeControl>({.id = 6, .state = 4, .clip = "skill1", .blowEffect = "atkEff"},
-                                 StrikeStyle{.recovers = kStrikeRecovery, .turnsToHero = false, .clearsAtEnd = true});
-        learn<SkillDashControl>(
-            {.id = 101, .state = 8, .clip = "skill2", .warning = "hintObj", .blowEffect = "dashEff"});
+        learn<SkillMeleeControl>(
+            {.id = MonsterSkills::kMonkeySpearSwing, .state = 4, .clip = "skill1", .blowEffect = "atkEff"},
+            StrikeStyle{.recovers = kStrikeRecovery, .turnsToHero = false, .clearsAtEnd = true});
+        learn<SkillDashControl>({.id = MonsterSkills::kMonkeySpearDash,
+                                 .state = 8,
+                                 .clip = "skill2",
+                                 .warning = "hintObj",
+                                 .blowEffect = "dashEff"});
     } else if (_type == kBomb) {
         learnWithoutSlot<SkillBombControl>({.state = 3});
     }

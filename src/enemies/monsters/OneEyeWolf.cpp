@@ -1,5 +1,6 @@
 #include "enemies/monsters/OneEyeWolf.h"
 
+#include "config/MonsterSkills.h"
 #include "core/log/Debugger.h"
 #include "enemies/skills/SkillDashControl.h"
 #include "enemies/skills/SkillMeleeControl.h"
@@ -25,27 +26,31 @@ void OneEyeWolf::onCreate() {
 }
 
 void OneEyeWolf::InitHandAxe() {
-    learn<SkillDashControl>({.id = 100,
+    learn<SkillDashControl>({.id = MonsterSkills::kWolfHandAxeDash,
                              .state = 2,
                              .clip = "skill1",
                              .warning = "hintObj",
                              .windUpEffect = "langFZ_skill1",
                              .blowEffect = "dashEff"});
-    learn<SkillBurstControl>({.id = 350, .state = 7, .clip = "skill2"});
+    learn<SkillBurstControl>({.id = MonsterSkills::kWolfHandAxeBurst, .state = 7, .clip = "skill2"});
 }
 
 void OneEyeWolf::InitLongAxe() {
-    learn<SkillSectorControl>(
-        {.id = 205, .state = 4, .clip = "skill1", .windUpEffect = "setorEff", .blowEffect = "blowEff"}, kSweep);
-    learn<SkillPinwheelControl>({.id = 452, .state = 8, .clip = "skill2"});
+    learn<SkillSectorControl>({.id = MonsterSkills::kWolfLongAxeSweep,
+                               .state = 4,
+                               .clip = "skill1",
+                               .windUpEffect = "setorEff",
+                               .blowEffect = "blowEff"},
+                              kSweep);
+    learn<SkillPinwheelControl>({.id = MonsterSkills::kWolfLongAxeWhirl, .state = 8, .clip = "skill2"});
 }
 
 // Its chop hits as hard as its sweep.
 void OneEyeWolf::InitBigSword() {
-    constexpr int kSweepId = 201;
-    learn<SkillMeleeControl>({.id = 7, .state = 5, .clip = "skill1", .windUpEffect = "atkEff"},
-                             StrikeStyle{.lasts = kStrikeSeconds, .rollsAtBlow = true},
-                             CfgSkillSectorhit::byId(kSweepId).dmg_times);
+    constexpr int kSweepId = MonsterSkills::kWolfSwordSweep;
+    learn<SkillMeleeControl>(
+        {.id = MonsterSkills::kWolfSwordSwing, .state = 5, .clip = "skill1", .windUpEffect = "atkEff"},
+        StrikeStyle{.lasts = kStrikeSeconds, .rollsAtBlow = true}, CfgSkillSectorhit::byId(kSweepId).dmg_times);
     learn<SkillSectorControl>(
         {.id = kSweepId, .state = 4, .clip = "skill2", .windUpEffect = "setorEff", .blowEffect = "blowEff"}, kSweep);
 }

@@ -1,5 +1,6 @@
 #include "enemies/monsters/PigLeader.h"
 
+#include "config/MonsterSkills.h"
 #include "core/Util.h"
 #include "enemies/skills/SkillCircleControl.h"
 #include "enemies/skills/SkillDashControl.h"
@@ -21,10 +22,13 @@ void PigLeader::onCreate() {
 }
 
 void PigLeader::WolfGunInit() {
-    learn<SkillSectorControl>(
-        {.id = 203, .state = 4, .clip = "skill1", .windUpEffect = "zhuLYB_skill1", .blowEffect = "blowEff"},
-        StrikeStyle{.lasts = 2.2f, .warnsUntilBlow = true});
-    learn<SkillDashControl>({.id = 104,
+    learn<SkillSectorControl>({.id = MonsterSkills::kPigClubSweep,
+                               .state = 4,
+                               .clip = "skill1",
+                               .windUpEffect = "zhuLYB_skill1",
+                               .blowEffect = "blowEff"},
+                              StrikeStyle{.lasts = 2.2f, .warnsUntilBlow = true});
+    learn<SkillDashControl>({.id = MonsterSkills::kPigClubDash,
                              .state = 8,
                              .clip = "skill2",
                              .warning = "hint4",
@@ -35,15 +39,16 @@ void PigLeader::WolfGunInit() {
 
 void PigLeader::MoodGunInit() {
     const float reachFactor = Util::CalCircleActScl(0.9f, node().localScale().x);
-    learn<SkillCircleControl>({.id = 151,
+    learn<SkillCircleControl>({.id = MonsterSkills::kPigStaffSlam,
                                .state = 2,
                                .clip = "skill1",
                                .warning = "hint3",
                                .windUpEffect = "zhuGZ_skill1",
                                .blowEffect = "blowEff"},
                               StrikeStyle{.recovers = 1.5f, .outlivesOwner = true}, reachFactor);
-    learn<SkillPinwheelControl>({.id = 451, .state = 5, .clip = "skill2"});
-    learn<SkillBurstControl>({.id = 351, .state = 9, .clip = "skill3", .windUpEffect = "shotEff"});
+    learn<SkillPinwheelControl>({.id = MonsterSkills::kPigStaffWhirl, .state = 5, .clip = "skill2"});
+    learn<SkillBurstControl>(
+        {.id = MonsterSkills::kPigStaffBurst, .state = 9, .clip = "skill3", .windUpEffect = "shotEff"});
 }
 
 // The volley starts from where the slam would.

@@ -1,5 +1,6 @@
 #include "enemies/monsters/QuanWangHu.h"
 
+#include "config/MonsterSkills.h"
 #include "config/tables/SkillTables.h"
 #include "core/log/Debugger.h"
 #include "enemies/Blows.h"
@@ -11,7 +12,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSlamId = 150, kWaveId = 250;
+constexpr int kSlamId = MonsterSkills::kTigerSlam, kWaveId = MonsterSkills::kTigerWave;
 constexpr int kWhirlSlot = 2;
 
 }  // namespace
@@ -35,7 +36,7 @@ void QuanWangHu::onCreate() {
         {.id = kWaveId, .state = 4, .clip = "skill1", .warning = "hint2"},
         WaveStyle{.beams = {{{"grdEff", atItsFeet, 0}, {"circleEff1", 0, 4 / 3.0f}, {"circleEff2", 0, 2}}},
                   .recovers = 1.2f});
-    learn<SkillPinwheelControl>({.id = 450, .state = 7, .clip = "skill2"});
+    learn<SkillPinwheelControl>({.id = MonsterSkills::kTigerWhirl, .state = 7, .clip = "skill2"});
 }
 
 float QuanWangHu::GetCurAttackRange() const {

@@ -1,5 +1,6 @@
 #include "enemies/monsters/ThinFox.h"
 
+#include "config/MonsterSkills.h"
 #include "enemies/Blows.h"
 #include "enemies/skills/SkillFanControl.h"
 #include "enemies/skills/TelegraphSkills.h"
@@ -12,8 +13,8 @@ constexpr int kFanSlot = 0, kBurstSlot = 1;
 
 void ThinFox::onCreate() {
     traits = {.runState = 2, .standsByTrigger = true, .standNote = "1"};
-    learn<SkillFanControl>({.id = 400, .state = 3, .clip = "stand", .warning = "hint"});
-    learn<SkillBurstControl>({.id = 352, .state = 4, .clip = "skill2"});
+    learn<SkillFanControl>({.id = MonsterSkills::kFoxArcherFan, .state = 3, .clip = "stand", .warning = "hint"});
+    learn<SkillBurstControl>({.id = MonsterSkills::kFoxArcherBurst, .state = 4, .clip = "skill2"});
 }
 
 // It can draw a fan in the middle of a volley.

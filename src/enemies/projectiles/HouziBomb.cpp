@@ -1,5 +1,6 @@
 #include "enemies/projectiles/HouziBomb.h"
 
+#include "config/MonsterSkills.h"
 #include "config/tables/SkillTables.h"
 #include "enemies/Blows.h"
 
@@ -7,7 +8,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSkillId = 300;
+constexpr int kSkillId = MonsterSkills::kMonkeyBomb;
 constexpr float kScale = 0.5f;
 constexpr float kLoft = 3.5f;
 constexpr float kBlastSeconds = 0.5f;

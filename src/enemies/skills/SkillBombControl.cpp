@@ -1,5 +1,6 @@
 #include "enemies/skills/SkillBombControl.h"
 
+#include "config/NamedRows.h"
 #include "config/tables/SkillTables.h"
 #include "enemies/Blows.h"
 #include "enemies/Monster.h"
@@ -10,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kBombMissile = 2;
 constexpr float kWindUpSeconds = 1.2f;
 
 /// The bomb in the hand, on whichever bone the model has it.
@@ -46,7 +46,7 @@ void SkillBombControl::BombCurveDeal(Vec3 target) {
     HouziBombManage::Instance().ThrowBomb({.staPos = bombPosTsf->position(),
                                            .endPos = withY(target, LivingItem::curMapPosY),
                                            .attack = owner.CalCritHuntVal(),
-                                           .flyTm = reach() / CfgMissile::byId(kBombMissile).speed,
+                                           .flyTm = reach() / CfgMissile::byId(NamedRows::kBombMissile).speed,
                                            .onExplosion = [this, life = Claim(owner)] {
                                                if (life.holds())
                                                    onExplosion();

@@ -1,5 +1,6 @@
 #include "enemies/skills/SkillFanControl.h"
 
+#include "config/NamedRows.h"
 #include "config/tables/SkillTables.h"
 #include "enemies/Blows.h"
 #include "enemies/Monster.h"
@@ -11,7 +12,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kArrowMissile = 1;
 constexpr float kOvershoot = 1.12f;
 constexpr float kLaneWidth = 2;
 constexpr float kRecoverySeconds = 0.9f;
@@ -88,7 +88,7 @@ void SkillFanControl::LaunchArrow() {
     if (arrowsInAir.pending())
         return;
 
-    const float flyTm = owner.rowRange() / CfgMissile::byId(kArrowMissile).speed * (1 - missileSpeedBonus());
+    const float flyTm = owner.rowRange() / CfgMissile::byId(NamedRows::kArrowMissile).speed * (1 - missileSpeedBonus());
     playSound(row.audio_shoot);
     FoxArrowManage::Instance().LaunchMulArrow(owner, hintAngArr, flightDistance(),
                                               owner.CalCritHuntVal() * row.dmg_times, flyTm);

@@ -1,5 +1,6 @@
 #include "hub/home/ChapterStrip.h"
 
+#include "config/ContentPaths.h"
 #include "config/tables/LevelTables.h"
 #include "core/ResManager.h"
 #include "engine/ui/Image.h"
@@ -14,10 +15,6 @@ constexpr float kAsideScale = 0.5f, kDraggedAsideScale = 0.75f;
 
 // How far a drag has to go to turn the page: from a middle chapter, and from the first or the last.
 constexpr float kTurnDistance = 50, kTurnDistanceAtEnds = 5;
-
-/// The pictures' folders, each for so many chapters.
-constexpr std::array kIconFolders = {"UIMain/", "UIMain_2/", "UIMain_3/", "UIMain_4/"};
-constexpr int kIconsPerFolder = 5;
 
 }  // namespace
 
@@ -53,8 +50,9 @@ const Sprite* ChapterStrip::ResChapterIcon(int number) {
     const CfgLevel* level = CfgLevel::find(&CfgLevel::chapter_id, number);
     if (!level)
         return nullptr;
-    const int group = level->iconNumber(kIconsPerFolder * int(kIconFolders.size()));
-    return ResManager::LoadUISprite(kIconFolders[(group - 1) / kIconsPerFolder] + level->chapter_icon);
+    const int picture = level->iconNumber(ContentPaths::kChapterPictures);
+    return ResManager::LoadUISprite(
+        std::string(ContentPaths::chapterPictureFolder(picture)).append(level->chapter_icon));
 }
 
 void ChapterStrip::OnLeft() {

@@ -1,5 +1,6 @@
 #include "hub/roles/RoleView.h"
 
+#include "config/ContentPaths.h"
 #include "core/ResManager.h"
 #include "core/log/Debugger.h"
 #include "engine/render/Camera.h"
@@ -31,7 +32,7 @@ void RoleView::show(const std::string& name) {
 
 void RoleView::showUnlessTaken(const std::string& name) {
     if (!model()) {
-        const Template* source = ResManager::LoadCharactorPfb("MainRole/" + name);
+        const Template* source = ResManager::LoadCharactorPfb(std::string(ContentPaths::kHubRoles).append(name));
         if (!source)
             return;
         instantiate(*source, RoleObj.get()).name = name;

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "config/ContentPaths.h"
 #include "core/NumToChinese.h"
 #include "core/audio/SoundManage.h"
 #include "core/log/Debugger.h"
@@ -53,7 +54,8 @@ void advanceTutorial() {
 }
 
 void showIcon(Image& image, const Talent& talent) {
-    ObjectExtension::loadImage(image, fmt::format("UITalent/{}{}", talent.row.icon, talent.level > 0 ? "_light" : ""));
+    ObjectExtension::loadImage(image, fmt::format("{}{}{}", ContentPaths::kTalentPictures, talent.row.icon,
+                                                  talent.level > 0 ? ContentPaths::kLitTalent : ""));
 }
 
 void fillPopup(const Node& popup, const Talent& talent, const TalentTexts& texts) {

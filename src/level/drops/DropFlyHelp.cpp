@@ -1,6 +1,7 @@
 #include "level/drops/DropFlyHelp.h"
 
 #include "combat/Fight.h"
+#include "config/ContentPaths.h"
 #include "config/tables/EquipmentTables.h"
 #include "core/ResManager.h"
 #include "core/Util.h"
@@ -62,7 +63,7 @@ void DropFlyHelp::DropItemDeal(int chapter, int index, Vec3 position) {
         DropCoin(position + kUp);
     }
     for (const ScrollList::Entry& kind : loot.scrolls.entries())
-        dropPictured(position, kPlainQuality, "UICommon/" + kind.icon);
+        dropPictured(position, kPlainQuality, std::string(ContentPaths::kCommonPictures).append(kind.icon));
     if (loot.books > 0)
         dropPictured(position, kPlainQuality, "UICommon/talentbook");
 }

@@ -1,5 +1,6 @@
 #include "level/panels/SkillBg_UICtrl.h"
 
+#include "config/ContentPaths.h"
 #include "core/log/Debugger.h"
 #include "core/ui/UIManager.h"
 #include "engine/ui/Button.h"
@@ -18,7 +19,8 @@ void SkillBg_UICtrl::onStart() {
 void SkillBg_UICtrl::InitSkill(const CfgAbility& ability) {
     skill = &ability;
     ObjectExtension::loadImage(node().require<Image>(), fmt::format("UIStop/{}_bg_1", ability.type));
-    ObjectExtension::loadImage(node().at<Image>("SkillIcon"), "Skill_SkillsIcon/" + ability.icon);
+    ObjectExtension::loadImage(node().at<Image>("SkillIcon"),
+                               std::string(ContentPaths::kSkillPictures).append(ability.icon));
     node().at<Text>("SkillName").setText(ability.name);
     node().at<Text>("SkillClass").setText(fmt::format("Lv{}", Ability::levelOf(ability)));
     node().at("SkillIcon").show();

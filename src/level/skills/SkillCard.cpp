@@ -1,5 +1,6 @@
 #include "level/skills/SkillCard.h"
 
+#include "config/ContentPaths.h"
 #include "engine/ui/Text.h"
 #include "level/Pictures.h"
 
@@ -22,7 +23,8 @@ void fillSkillCard(Node& card, const CfgAbility& ability, SkillOffer::Recommenda
     const std::string stem = Element::of(ability).stem;
     ObjectExtension::loadImage(card.require<Image>(), "UIRandomSkill/bg_" + stem);
     showAtNativeSize(card.at<Image>("Element"), "UIRandomSkill/" + stem);
-    ObjectExtension::loadImage(card.at<Image>("SkillIcon"), "Skill_SkillsIcon/" + ability.icon);
+    ObjectExtension::loadImage(card.at<Image>("SkillIcon"),
+                               std::string(ContentPaths::kSkillPictures).append(ability.icon));
     card.at<Text>("SkillName").setText(ability.name);
     card.at<Text>("SkillText").setText(oneClausePerLine(ability.text));
     card.at<Text>("LevelBg/Level").setText(std::to_string(Ability::levelOf(ability)));
