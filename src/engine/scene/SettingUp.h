@@ -17,8 +17,8 @@ void settingUp(Step step, Function&& function) {
     } catch (const Fatal&) {
         throw;
     } catch (const std::exception& error) {
-        throw HalfMade(fmt::format("the scene \"{}\" is half made: {} threw: {}", Scene::get().name(), step(),
-                                   error.what()));
+        throw HalfMade(
+            fmt::format("the scene \"{}\" is half made: {} threw: {}", Scene::get().name(), step(), error.what()));
     }
 }
 
