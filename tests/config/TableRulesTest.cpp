@@ -190,7 +190,7 @@ TEST_F(TableRulesTest, EachValueOutOfItsRangeIsToldAtItsCell) {
         {{"CfgEquipmentEnhance", 3, "coinConsume", "-1"},
          "CfgEquipmentEnhance.csv: id 3, column \"coinConsume\": -1 is below 0"},
         {{"CfgCommon", 19, "value", "-60"}, "CfgCommon.csv: id 19, column \"value\": -60 is below 0"},
-        {{"CfgShopChest", 1, "scroll_output", "-6"}, "CfgShopChest.csv: id 1, column \"scroll_output\": -6 is below 0"},
+        {{"CfgShopChest", 1, "scroll_output", "0"}, "CfgShopChest.csv: id 1, column \"scroll_output\": 0 must be above 0"},
         {{"CfgShopChest", 1, "coin_output", "0"}, "CfgShopChest.csv: id 1, column \"coin_output\": 0 must be above 0"},
         {{"CfgTalentUpgrade", 2, "consume", "0"}, "CfgTalentUpgrade.csv: id 2, column \"consume\": 0 must be above 0"},
         {{"CfgEquipmentConvert", 1, "convert_num", "0"},

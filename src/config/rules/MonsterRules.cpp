@@ -11,13 +11,15 @@ namespace {
 /// The crowd is kept at the range of this row, and all archers share the range of the other.
 constexpr int kCrowdKeeper = 1, kArcher = 5;
 constexpr const char* kArcherModel = "huli_gongjian";
+constexpr const char* kBareHandModel = "houzi_tushou";
 
 void checkMonsters(FaultReport& report) {
     for (const CfgMonsters& row : CfgMonsters::rows()) {
         report.require(row.unit_type >= 2 && row.unit_type <= 4, placeOf(row), "unit_type is 2, 3 or 4");
         if (std::ranges::count(NamedRows::kBareHandMonkeys, row.id))
-            report.require(row.model.starts_with("houzi_tushou"), placeOf(row),
-                           "the level takes this row for a bare-hand monkey");
+            report.require(row.model.starts_with(kBareHandModel), placeOf(row) + R"(, column "model")",
+                           "{} does not start with {}, but the level takes this row for a bare-hand monkey", row.model,
+                           kBareHandModel);
     }
 }
 

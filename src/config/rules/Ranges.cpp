@@ -202,12 +202,11 @@ const std::vector<Rule>& ranges() {
         within(COLUMN(CfgEquipmentDrop, quality_low), int(EquipmentQuality::Commom), int(EquipmentQuality::Divine)),
         within(COLUMN(CfgEquipmentDrop, quality_high), int(EquipmentQuality::Commom), int(EquipmentQuality::Divine)),
 
-        // Rewards and the shop: an offer for a video gives something; a box that holds nothing takes no payment,
-        // which the shop sees to, so it may hold 0
+        // Rewards and the shop: an offer for a video, and a box that is paid for, gives something
         above(COLUMN(CfgShopChest, coin_output), 0),
         above(COLUMN(CfgShopChest, diamond_output), 0),
-        atLeast(COLUMN(CfgShopChest, talent_output), 0),
-        atLeast(COLUMN(CfgShopChest, scroll_output), 0),
+        above(COLUMN(CfgShopChest, talent_output), 0),
+        above(COLUMN(CfgShopChest, scroll_output), 0),
         atLeast(COLUMN(CfgOfflineReward, coin_product), 0),
         atLeast(COLUMN(CfgOfflineReward, scroll_product), 0),
         atLeast(COLUMN(CfgOfflineReward, book_product), 0),
