@@ -140,6 +140,21 @@ Rule shaped(Column<Row, std::string> column, std::string_view shape, std::string
     };
 }
 
+/// What a fight needs of a creature's stats: it divides by speed, rate and life, and needs attack to progress.
+template <class Row>
+const std::vector<Rule>& creatureStats() {
+    static const std::vector<Rule> all = {
+        within(COLUMN(Row, life), 1, kMostLife),
+        above(COLUMN(Row, attack), 0),
+        share(COLUMN(Row, critical)),
+        atLeast(COLUMN(Row, cri_dmg), 0),
+        bounded(COLUMN(Row, move_speed), {0, true, kFastest}),
+        bounded(COLUMN(Row, range), {0, true, kFarthest}),
+        above(COLUMN(Row, att_rate), 0),
+    };
+    return all;
+}
+
 const std::vector<Rule>& ranges() {
     using enum CommonId;
     using Pool = CfgMonsterPool;
@@ -166,23 +181,9 @@ const std::vector<Rule>& ranges() {
         within(COLUMN(CfgZGuideMask, ismask), 0, 1),
         within(COLUMN(CfgZGuideMask, isstop), 0, 1),
 
-        // Characters and monsters: a fight divides by speed, rate and life, and needs attack to progress
-        within(COLUMN(CfgCharacters, life), 1, kMostLife),
-        above(COLUMN(CfgCharacters, attack), 0),
+        // Characters and monsters, beside the stats that they share
         atLeast(COLUMN(CfgCharacters, armor), 0),
-        share(COLUMN(CfgCharacters, critical)),
-        atLeast(COLUMN(CfgCharacters, cri_dmg), 0),
-        bounded(COLUMN(CfgCharacters, move_speed), {0, true, kFastest}),
-        bounded(COLUMN(CfgCharacters, range), {0, true, kFarthest}),
-        above(COLUMN(CfgCharacters, att_rate), 0),
         above(COLUMN(CfgCharacters, view), 0),
-        within(COLUMN(CfgMonsters, life), 1, kMostLife),
-        above(COLUMN(CfgMonsters, attack), 0),
-        share(COLUMN(CfgMonsters, critical)),
-        atLeast(COLUMN(CfgMonsters, cri_dmg), 0),
-        bounded(COLUMN(CfgMonsters, move_speed), {0, true, kFastest}),
-        bounded(COLUMN(CfgMonsters, range), {0, true, kFarthest}),
-        above(COLUMN(CfgMonsters, att_rate), 0),
 
         // Growth: what is paid for gives something, and no price is below 0
         above(COLUMN(CfgStarUp, piece), 0),
@@ -358,6 +359,7 @@ const std::vector<Rule>& ranges() {
 
 void checkValueRanges(FaultReport& report) {
     // A value out of its range that follows from a row gone missing, or from a gap in the ids, is not told again.
-    for (const Rule& rule : ranges())
-        report.judge(TableText::kFolder, rule);
+    for (const std::vector<Rule>* rules : {&ranges(), &creatureStats<CfgCharacters>(), &creatureStats<CfgMonsters>()})
+        for (const Rule& rule : *rules)
+            report.judge(TableText::kFolder, rule);
 }
