@@ -1,5 +1,6 @@
 #include "hub/home/ChapterStrip.h"
 
+#include "config/ChapterPicture.h"
 #include "config/tables/LevelTables.h"
 #include "core/ResManager.h"
 #include "engine/ui/Image.h"
@@ -14,11 +15,6 @@ constexpr float kAsideScale = 0.5f, kDraggedAsideScale = 0.75f;
 
 // How far a drag has to go to turn the page: from a middle chapter, and from the first or the last.
 constexpr float kTurnDistance = 50, kTurnDistanceAtEnds = 5;
-
-/// The pictures' folders, each for so many chapters.
-constexpr std::array kIconFolders = {"UIMain/", "UIMain_2/", "UIMain_3/", "UIMain_4/"};
-constexpr int kIconsPerFolder = 5;
-constexpr std::size_t kIconPrefixLength = 2;
 
 }  // namespace
 
@@ -52,12 +48,8 @@ float ChapterStrip::restOf(int number) const {
 
 const Sprite* ChapterStrip::ResChapterIcon(int number) {
     const CfgLevel* level = CfgLevel::find(&CfgLevel::chapter_id, number);
-    if (!level || level->chapter_icon.size() <= kIconPrefixLength)
-        return nullptr;
-    const int group = parseNumber<int>(level->chapter_icon.substr(kIconPrefixLength)).value_or(0);
-    if (group < 1 || group > kIconsPerFolder * std::ssize(kIconFolders))
-        return nullptr;
-    return ResManager::LoadUISprite(kIconFolders[(group - 1) / kIconsPerFolder] + level->chapter_icon);
+    const std::optional<std::string> picture = level ? chapterPicture(level->chapter_icon) : std::nullopt;
+    return picture ? ResManager::LoadUISprite(*picture) : nullptr;
 }
 
 void ChapterStrip::OnLeft() {
