@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """Writes the campaign: the chapter maps, CfgLevel, CfgLevelInfo and CfgMonsterPool. See docs/content/levels.md."""
 
+import ast
+import sys
 from dataclasses import dataclass
+from pathlib import Path
 
-from tables import CONTENT, numbered, write
+from tables import CONTENT, numbered, table_file, table_text, write_all
 
 # Rows of CfgMonsters. Elites are capitalised, bosses are in capitals.
 MONSTERS = {
@@ -98,9 +101,29 @@ LEVEL_NODE, CONNECTING_NODE = 1, 2
 NOBODY = (-1, -1)
 
 
+ARENAS = ("Court", "Glade", "Lair")
+SCRIPT = Path(__file__).resolve()
+
+
+class Typo(Exception):
+    """A word of a chapter's line that names nothing: `what` tells of it, `line` is where the line is in this file."""
+
+    def __init__(self, what, line=None):
+        super().__init__(what)
+        self.what, self.line = what, line
+
+
 def group(text):
     """ "4 fist/spear" as its two cells: the monsters' ids and their number."""
-    count, names = text.split()
+    words = text.split()
+    if len(words) != 2:
+        raise Typo(f'"{text.strip()}" is not a number and the monsters\' names')
+    count, names = words
+    if not count.isdigit():
+        raise Typo(f'"{count}" is not a number')
+    for name in names.split("/"):
+        if name not in MONSTERS:
+            raise Typo(f'"{name}" is no monster')
     return "|".join(str(MONSTERS[name]) for name in names.split("/")), int(count)
 
 
@@ -111,23 +134,37 @@ def wave_row(text):
     return (*group(crowd), *(group(leaders) if leaders else NOBODY), *NOBODY, text)
 
 
-def wave_ids(text, waves):
-    """The cell that lists these waves. `waves` gives each wave its id, and gains the new ones."""
-    return "|".join(str(waves.setdefault(wave, len(waves) + 1)) for wave in text.split(", ")) if text else 0
+def wave_ids(text, waves, line):
+    """The cell that lists these waves. `waves` gives each new wave its id and its row of CfgMonsterPool."""
+    ids = []
+    for wave in text.split(", ") if text else []:
+        if wave not in waves:
+            try:
+                waves[wave] = (len(waves) + 1, wave_row(wave))
+            except Typo as typo:
+                raise Typo(f'the wave "{wave}": {typo.what}', line) from None
+        ids.append(str(waves[wave][0]))
+    return "|".join(ids) or 0
 
 
-def level_rows(number, chapter, waves):
-    for passed, (_, fight, way) in enumerate(chapter.levels):
+def level_rows(number, chapter, waves, lines):
+    reinforcements_line, level_lines = lines
+    for passed, ((_, fight, way), line) in enumerate(zip(chapter.levels, level_lines)):
         yield (number, passed + 1, chapter.name, f"Chapter{number}", f"zj{number}", CROWD_JITTER, LEADER_JITTER,
-               wave_ids(fight, waves), wave_ids("" if way else chapter.reinforcements, waves),
+               wave_ids(fight, waves, line),
+               wave_ids("" if way else chapter.reinforcements, waves, reinforcements_line),
                round(chapter.life_up * (1 + LIFE_GROWTH * passed), 2),
                round(chapter.att_up * (1 + ATTACK_GROWTH * passed), 2))
 
 
-def map_nodes(chapter):
+def map_nodes(chapter, level_lines):
     """Each node's kind, its piece and its keys in the map. A way shares the place of the arena that it leaves."""
     y = z = 0
-    for level, (arena, _, way) in enumerate(chapter.levels, 1):
+    for level, ((arena, _, way), line) in enumerate(zip(chapter.levels, level_lines), 1):
+        if arena not in ARENAS:
+            raise Typo(f'the arena "{arena}" is none of {", ".join(ARENAS)}', line)
+        if way is not None and way not in WAYS:
+            raise Typo(f'the way "{way}" is none of {", ".join(WAYS)}', line)
         place = f'"position": [0, {y}, {z}], "extends": "Prefabs/Map/Nodes/'
         skill = "" if way else ', "skill": false'
         yield LEVEL_NODE, chapter.theme + arena, f'{place}Level", "with": {{ "level": {level}{skill} }}'
@@ -137,29 +174,47 @@ def map_nodes(chapter):
             y, z = y + rise, z + length
 
 
-def write_map(number, nodes):
+def chapter_lines():
+    """Where each chapter's reinforcements and each of its levels are in this file, for telling a typo."""
+    tree = ast.parse(SCRIPT.read_text(encoding="utf-8"))
+    chapters = next(node.value for node in tree.body
+                    if isinstance(node, ast.Assign) and getattr(node.targets[0], "id", None) == "CHAPTERS")
+    return [(call.args[4].lineno, [level.lineno for level in call.args[5].elts]) for call in chapters.elts]
+
+
+def map_text(nodes):
     children = ",\n".join(f'  {{ "name": "Lv{i}", {keys} }}' for i, (_, _, keys) in enumerate(nodes, 1))
-    text = f'// Written by tools/make_levels.py.\n{{ "children": [\n{children}\n] }}\n'
-    (CONTENT / "Prefabs" / "Map" / f"Chapter{number}.json").write_text(text, encoding="utf-8")
+    return f'// Written by tools/make_levels.py.\n{{ "children": [\n{children}\n] }}\n'
+
+
+def campaign():
+    """Every file that the script writes, by path, with its text."""
+    files, levels, pieces, waves = {}, [], [], {}
+    for number, (chapter, lines) in enumerate(zip(CHAPTERS, chapter_lines()), 1):
+        nodes = list(map_nodes(chapter, lines[1]))
+        files[CONTENT / "Prefabs" / "Map" / f"Chapter{number}.json"] = map_text(nodes)
+        pieces += [(number, f"Lv{i}", kind, piece) for i, (kind, piece, _) in enumerate(nodes, 1)]
+        levels += level_rows(number, chapter, waves, lines)
+
+    files[table_file("CfgLevel")] = table_text(
+        "id:int:编号 chapter_id:int:章节 level_id:int:关卡 name:string:章节名 map_node:string:地图 chapter_icon:string:章节图 "
+        "monster_range:int[]:小怪出生范围 monster_elite_range:int[]:精英出生范围 monster_list:int[]:波次 "
+        "boss_adjoint:int[]:首领援军 life_up:float:生命倍率 att_up:float:攻击倍率", numbered(levels))
+    files[table_file("CfgLevelInfo")] = table_text(
+        "id:int:编号 chapter_id:int:章节 node_name:string:节点 scene_type:int:类型 prefabs:string:地块", numbered(pieces))
+    files[table_file("CfgMonsterPool")] = table_text(
+        "id:int:编号 monster_commom:int[]:小怪 num_common:int[]:小怪数量 monster_elite:int[]:精英 num_elite:int[]:精英数量 "
+        "monster_boss:int[]:首领 num_boss:int:首领数量 des:string:说明", numbered(row for _, row in waves.values()))
+    return files
 
 
 def main():
-    levels, pieces, waves = [], [], {}
-    for number, chapter in enumerate(CHAPTERS, 1):
-        nodes = list(map_nodes(chapter))
-        write_map(number, nodes)
-        pieces += [(number, f"Lv{i}", kind, piece) for i, (kind, piece, _) in enumerate(nodes, 1)]
-        levels += level_rows(number, chapter, waves)
-
-    write("CfgLevel",
-          "id:int:编号 chapter_id:int:章节 level_id:int:关卡 name:string:章节名 map_node:string:地图 chapter_icon:string:章节图 "
-          "monster_range:int[]:小怪出生范围 monster_elite_range:int[]:精英出生范围 monster_list:int[]:波次 "
-          "boss_adjoint:int[]:首领援军 life_up:float:生命倍率 att_up:float:攻击倍率", numbered(levels))
-    write("CfgLevelInfo", "id:int:编号 chapter_id:int:章节 node_name:string:节点 scene_type:int:类型 prefabs:string:地块",
-          numbered(pieces))
-    write("CfgMonsterPool",
-          "id:int:编号 monster_commom:int[]:小怪 num_common:int[]:小怪数量 monster_elite:int[]:精英 num_elite:int[]:精英数量 "
-          "monster_boss:int[]:首领 num_boss:int:首领数量 des:string:说明", numbered(map(wave_row, waves)))
+    try:
+        files = campaign()
+    except Typo as typo:
+        print(f"{SCRIPT.relative_to(CONTENT.parent)}:{typo.line}: {typo.what}; nothing is written", file=sys.stderr)
+        sys.exit(2)
+    write_all(files)
 
 
 if __name__ == "__main__":

@@ -114,6 +114,11 @@ std::string_view CsvReaderByString::operator()(int row, int col) const {
     return col <= std::ssize(cells) ? cells[col - 1] : std::string_view();
 }
 
+int CsvReaderByString::CellCount(int row) const {
+    require(row > 0 && row <= RowCount(), kNoSuchRow);
+    return static_cast<int>(rowAL[row - 1].size());
+}
+
 void CsvReaderByString::CheckMaxRowValid(int maxRow) const {
     require(maxRow > 0 || maxRow == kNoBound, "行数不能等于0或小于-1");
     require(maxRow <= RowCount(), kNoSuchRow);

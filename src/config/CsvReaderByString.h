@@ -12,6 +12,8 @@ public:
     int RowCount() const { return static_cast<int>(rowAL.size()); }
     /// The width of the widest row.
     int ColCount() const { return widest; }
+    /// The cells that this row has: one for a blank line.
+    int CellCount(int row) const;
     /// The cell, which is empty beyond the end of a short row.
     std::string_view operator()(int row, int col) const;
 

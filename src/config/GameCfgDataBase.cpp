@@ -28,6 +28,25 @@ std::optional<int> findKeyColumn(const CsvReaderByString& csv) {
     return std::nullopt;
 }
 
+/// Tells a row that is not of the table's shape at the row itself: every cell of a row beyond those that row 2 names
+/// would be read under no name, as if the fault were in row 2.
+void checkShape(const CsvReaderByString& csv) {
+    const int named = csv.CellCount(kNameRow);
+    for (int col = 1; col <= named; ++col)
+        if (csv(kNameRow, col).empty())
+            throw ConfigError(fmt::format("a column without a name (row {}, column {})", kNameRow, col));
+    for (int row = 1; row <= csv.RowCount(); ++row) {
+        const int cells = csv.CellCount(row);
+        if (row >= kFirstDataRow && cells == 1 && csv(row, 1).empty())
+            throw ConfigError(fmt::format("a blank line (row {})", row));
+        if (cells > named)
+            throw ConfigError(
+                fmt::format("{} cells, more than the {} that row 2 names, as a comma at the end of the line "
+                            "makes (row {}, column {})",
+                            cells, named, row, named + 1));
+    }
+}
+
 /// The innermost watch, or null.
 GameCfgDataBase::ReadWatch* watching = nullptr;
 
@@ -77,6 +96,7 @@ std::unique_ptr<GameCfgDataBase::AnyRows> GameCfgDataBase::ReadConfigData(std::s
     if (csv.RowCount() < kFirstDataRow)
         return makeRows(0);
 
+    checkShape(csv);
     const std::optional<int> keyColumn = findKeyColumn(csv);
     std::unique_ptr<AnyRows> table = makeRows(csv.RowCount() - kFirstDataRow + 1);
     for (int row = kFirstDataRow; row <= csv.RowCount(); ++row) {

@@ -55,7 +55,11 @@ struct Engine::Services {
     SceneLoader sceneLoader;
 };
 
-Engine::Engine(const EngineOptions& options) : services(std::make_unique<Services>(options)) {
+Engine::Engine(const EngineOptions& options)
+    : services(std::make_unique<Services>(options)), callbackEnds([this] {
+          if (!cutShort)
+              services->storage.settle();
+      }) {
     addRenderComponents(services->componentTypes);
     addAnimComponents(services->componentTypes);
     services->renderer.setOverlay([](Painter& painter) {
@@ -65,11 +69,13 @@ Engine::Engine(const EngineOptions& options) : services(std::make_unique<Service
 }
 
 Engine::~Engine() {
-    services->scene.clear();
     // An engine that goes with an exception, as one from the set-up of the first scene, or after a frame that one cut
-    // short, writes nothing more that is its own: not what that saved, nor what the scene's end saves after it.
-    if (cutShort || std::uncaught_exceptions() > 0)
-        services->storage.dropUncommitted();
+    // short, writes nothing more that is its own: not what the callback that it cut short saved, nor what the scene's
+    // end saves after it.
+    cutShort = cutShort || std::uncaught_exceptions() > 0;
+    services->scene.clear();
+    if (cutShort)
+        services->storage.dropUnsettled();
     runShutdown();
 }
 
@@ -79,7 +85,7 @@ void Engine::frame(double seconds, const std::function<void()>& draw) {
     } catch (...) {
         // Whatever the exception, the game ends with it, and what it cut short is not to reach the disk half done.
         cutShort = true;
-        services->storage.dropUncommitted();
+        services->storage.dropUnsettled();
         throw;
     }
 }

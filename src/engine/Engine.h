@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/CallbackEnd.h"
+
 namespace engine {
 
 struct EngineOptions {
@@ -21,7 +23,8 @@ public:
     ~Engine();
 
     /// Plays one frame of that length. `draw` is called at the point where the frame is ready to be shown. Its saves
-    /// are committed at its end, all together; if an exception leaves it, none of them is, and it goes on up.
+    /// are committed at its end, all together. If an exception leaves it, it goes on up, and the saves of the callback
+    /// that it cut short are put back; those of the callbacks before it stand.
     void frame(double seconds, const std::function<void()>& draw = {});
 
 private:
@@ -32,6 +35,8 @@ private:
     std::unique_ptr<Services> services;
     /// An exception left a frame: the game is ending on it.
     bool cutShort = false;
+    /// Settles the saves of each callback that is over, until the game ends on a fault.
+    CallbackEnd::Listening callbackEnds;
 };
 
 }  // namespace engine

@@ -141,6 +141,13 @@ def mountain_temple():
 
 
 CHAPTERS = [bamboo_grove, peach_village, red_canyon, snow_pass, night_marsh, mountain_temple]
+# The home page looks for chapter N's picture in UIMain for the first five, then in UIMain_2, UIMain_3 ...
+PICTURES_PER_FOLDER = 5
+
+
+def folder(number):
+    group = (number - 1) // PICTURES_PER_FOLDER + 1
+    return "UIMain" if group == 1 else f"UIMain_{group}"
 
 
 def sprites():
@@ -149,4 +156,4 @@ def sprites():
         # These are shown far larger than an icon, so their outlines are finer.
         fine = [replace(mark, width=min(mark.width * 0.6, 0.8)) if mark.shaded or mark.width == OUTLINE else mark
                 for mark in scene]
-        yield f"{'UIMain' if number <= 5 else 'UIMain_2'}/zj{number}", 720, fine
+        yield f"{folder(number)}/zj{number}", 720, fine

@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/base/CallbackEnd.h"
 #include "engine/base/Fatal.h"
 
 namespace engine {
@@ -64,18 +65,22 @@ private:
     static void print(LogLevel level, fmt::string_view format, fmt::format_args args);
 };
 
-/// Runs a hook or callback so that an exception ends only that call. False if it threw. A `Fatal` one goes on up.
+/// Runs a hook or callback so that an exception ends only that call. False if it threw. A `Fatal` one goes on up. Every
+/// callback that the engine runs comes this way, and its end is told here.
 template <class Function>
 bool guarded(Function&& function) {
+    const CallbackEnd callback;
     try {
         function();
-        return true;
     } catch (const Fatal&) {
         throw;
     } catch (const std::exception& error) {
         Log::once(LogLevel::Exception, error.what());
+        callback.over();
         return false;
     }
+    callback.over();
+    return true;
 }
 
 }  // namespace engine

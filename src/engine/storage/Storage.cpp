@@ -70,8 +70,7 @@ std::string Storage::defaultFolder(const std::string& name) {
 }
 
 void Storage::open(const std::string& folder) {
-    saves.sinceCommit.clear();
-    preferences.sinceCommit.clear();
+    settle();
     disk = std::make_unique<Disk>(folder);
     try {
         loadProfile();
@@ -111,7 +110,7 @@ void Storage::restoreProfile(const std::string& fault) {
 
 void Storage::recover(ValueTable& table, const std::string& key, const std::string& fault) {
     const std::string rejected = std::move(table.rows.extract(key).mapped());
-    table.sinceCommit.erase(key);  // the repair stands, whatever becomes of the frame
+    table.unsettled.erase(key);  // the repair stands, whatever becomes of the callback
     if (disk) {
         const auto rows = &table == &saves ? &ProfileRows::save : &ProfileRows::preferences;
         if (const std::string* copy = standIn(key, rejected, disk->lastGood.*rows, disk->earlier.*rows))
@@ -122,14 +121,18 @@ void Storage::recover(ValueTable& table, const std::string& key, const std::stri
     notify(table.contains(key) ? StorageNotice::Restored : StorageNotice::Lost, "saved value " + fault);
 }
 
+void Storage::settle() {
+    saves.unsettled.clear();
+    preferences.unsettled.clear();
+}
+
 void Storage::commit() {
-    saves.sinceCommit.clear();
-    preferences.sinceCommit.clear();
+    settle();
     if (disk && --disk->framesToWait <= 0)
         tryToWrite();
 }
 
-void Storage::dropUncommitted() {
+void Storage::dropUnsettled() {
     saves.rollBack();
     preferences.rollBack();
 }

@@ -33,11 +33,14 @@ public:
     /// Loads the profile in `folder`, before the first scene. Throws `StorageError` if the folder cannot be made, the
     /// profile cannot be read for another reason than damage, or another instance of the game is using it.
     void open(const std::string& folder);
+    /// What was saved so far stands: a fault met later no longer puts it back. The engine does this where each callback
+    /// that it runs is over (a hook, a press, a timer, an answer of the host), so that a claim is kept whole.
+    void settle();
     /// Writes everything saved since the last commit as one transaction. The engine does this at the end of each frame.
     void commit();
-    /// Forgets what was saved since the last commit, as if it had never been: a frame that an exception cut short may
-    /// have saved a price without its goods. What earlier commits hold is still written, now or at a later try.
-    void dropUncommitted();
+    /// Forgets what was saved since the last callback was over, as if it had never been: a callback that an exception
+    /// cut short may have saved a price without its goods. What is settled is still written, now or at a later try.
+    void dropUnsettled();
 
     /// The oldest notice that has not been taken yet. Its details are in the log.
     std::optional<StorageNotice> takeNotice();

@@ -16,7 +16,7 @@ void ValueTable::put(std::string_view key, std::string json) {
     const bool wasThere = row != rows.end();
     if (!wasThere)
         row = rows.emplace(key, std::string()).first;
-    if (const auto [replaced, first] = sinceCommit.try_emplace(row->first); first)
+    if (const auto [replaced, first] = unsettled.try_emplace(row->first); first)
         replaced->second = {wasThere ? std::optional(std::move(row->second)) : std::nullopt,
                             changedKeys.contains(row->first)};
     row->second = std::move(json);
@@ -24,7 +24,7 @@ void ValueTable::put(std::string_view key, std::string json) {
 }
 
 void ValueTable::rollBack() {
-    for (auto& [key, replaced] : sinceCommit) {
+    for (auto& [key, replaced] : unsettled) {
         if (replaced.json)
             rows.insert_or_assign(key, std::move(*replaced.json));
         else
@@ -32,7 +32,7 @@ void ValueTable::rollBack() {
         if (!replaced.wasChanged)
             changedKeys.erase(key);
     }
-    sinceCommit.clear();
+    unsettled.clear();
 }
 
 void ValueTable::reject(const std::string& key, const std::string& fault) {

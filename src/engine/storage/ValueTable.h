@@ -63,7 +63,7 @@ public:
 private:
     friend class Storage;
 
-    /// What a key held before its first save since the last commit.
+    /// What a key held before its first save since the last callback was over.
     struct Replaced {
         std::optional<std::string> json;  ///< none if the key was not there
         bool wasChanged = false;          ///< whether it was still to be written then
@@ -72,13 +72,14 @@ private:
     void put(std::string_view key, std::string json);
     void reject(const std::string& key, const std::string& fault);
     Rows changedRows() const;
-    /// Puts back what the saves since the last commit replaced.
+    /// Puts back what the saves since the last callback was over replaced.
     void rollBack();
 
     Rows rows;
     std::set<std::string, std::less<>> changedKeys;
-    /// Since the last commit; it costs a lookup per save, and a copy of nothing: the replaced text is moved here.
-    std::map<std::string, Replaced, std::less<>> sinceCommit;
+    /// Since the last callback was over; it costs a lookup per save, and a copy of nothing: the replaced text is moved
+    /// here.
+    std::map<std::string, Replaced, std::less<>> unsettled;
 };
 
 }  // namespace engine

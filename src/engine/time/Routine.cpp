@@ -36,7 +36,7 @@ struct Routines::Entry : Work {
     const Wait& wait() const { return routine.handle.promise().wait; }
 
     void resume() {
-        routine.handle.resume();
+        guarded([&] { routine.handle.resume(); });  // a step is a callback; what it throws ends it in the promise
         over = over || routine.handle.done();
     }
 

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/Engine.h"
+#include "engine/java/Host.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Database.h"
 #include "engine/storage/Storage.h"
@@ -32,6 +33,12 @@ using Bag = std::vector<Piece>;
 /// Saves as the scene ends.
 struct Farewell : Component {
     void onDestroy() override { SaveStore::get().save("farewell", true); }
+};
+
+/// The host's answer that a video was watched to its end: it pays the reward.
+struct VideoWatched : HostCallback {
+    VideoWatched() : HostCallback("test.VideoListener") { bind("onReward", &VideoWatched::reward); }
+    void reward(std::int32_t diamonds) { SaveStore::get().save("diamonds", diamonds); }
 };
 
 /// While it lives, no file of this process grows past `bytes`: a disk that is nearly full.
@@ -248,6 +255,29 @@ TEST_F(StorageTest, AFrameThatAnExceptionCutsShortIsNotWrittenWhileEarlierOnesSt
     Scene::get().create("guest").add<Farewell>();
     quit();
     EXPECT_EQ(onDisk("farewell"), "true");  // as the scene ends at an ordinary quit
+}
+
+TEST_F(StorageTest, OnlyTheCallbackThatAFaultCutsShortIsPutBackAndTheOnesBeforeItInItsFrameStand) {
+    playTwice();
+    start();
+    Host::get().post(std::make_shared<VideoWatched>(), "onReward", {30});
+    const Owner& owner = Scene::get().sceneOwner();
+    owner.after(0, [] {
+        store().save("gold", 250);
+        store().save("claimed", 1);
+    });
+    owner.after(0, [] {
+        store().save("gold", 90);
+        guarded([] { store().save("chest", 1); });  // a listener that it calls is a part of it
+        throw ContentError("Prefabs/Chest.json", "torn");
+    });
+    EXPECT_THROW(frames(), ContentError);
+    quit();
+
+    EXPECT_EQ(onDisk("diamonds"), "30");
+    EXPECT_EQ(onDisk("gold"), "250");
+    EXPECT_EQ(onDisk("claimed"), "1");
+    EXPECT_EQ(onDisk("chest"), "");
 }
 
 TEST_F(StorageTest, AWriteThatFailsLeavesNoDraftBehindUpToTheLastAtExit) {
