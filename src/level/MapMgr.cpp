@@ -2,6 +2,7 @@
 
 #include "combat/hero/PathFollower.h"
 #include "combat/hero/TufkaItem.h"
+#include "config/ContentPaths.h"
 #include "core/ResManager.h"
 #include "core/curves/UnitGenerateCurve.h"
 #include "core/log/Debugger.h"
@@ -103,7 +104,7 @@ void MapMgr::PreLoadNextMap(int level) {
 
 void MapMgr::loadScenery(Node& place, int level) {
     const std::string& name = GetMapResNameByNodeName(place.name);
-    const Template* source = name.empty() ? nullptr : ResManager::LoadMapPfb(name, "YuZhiTi/");
+    const Template* source = name.empty() ? nullptr : ResManager::LoadMapPfb(name, ContentPaths::kMapPieces);
     if (!source)
         return;
     Node& piece = instantiate(*source, &place);
