@@ -2,6 +2,7 @@
 
 #include "checker/Specimen.h"
 #include "checker/Topics.h"
+#include "config/ContentPaths.h"
 #include "config/tables/LevelTables.h"
 #include "core/curves/UnitGenerateCurve.h"
 #include "engine/content/Resources.h"
@@ -175,10 +176,10 @@ void checkMap(Report& report, const CfgLevel& first, Vec3 start) {
 }
 
 void checkLook(Report& report, const CfgLevel& first, const LevelManger& director) {
-    const std::string look = first.chapter_icon.substr(2);
-    report.require(Resources::get().find("Material/tiankonghe" + look, ".json").has_value(), placeOf(first),
-                   "there is no sky Material/tiankonghe{}", look);
-    report.require(std::stoul(look) - 1 < director.gradeCount(), placeOf(first),
+    const int look = first.iconNumber(ContentPaths::kChapterPictures);
+    report.require(Resources::get().find(fmt::format("Material/tiankonghe{}", look), ".json").has_value(),
+                   placeOf(first), "there is no sky Material/tiankonghe{}", look);
+    report.require(std::size_t(look - 1) < director.gradeCount(), placeOf(first),
                    "the Level scene's effCmeProfiles has no entry {}", look);
 }
 
