@@ -367,6 +367,15 @@ TEST_F(TableRulesTest, WhatPlayReadsOfEveryChapterThatTheCampaignHasIsRefusedAtS
     }
 }
 
+TEST_F(TableRulesTest, AChapterThatHasNoAwardsIsOneLineOfTheChecker) {
+    // Chapter 5's two awards moved to chapter 6: the track passes chapter 5 by, and play goes on.
+    for (const int id : {9, 10})
+        setCell("CfgChapterReward", id, "chapter", "6");
+    EXPECT_EQ(faults(), std::set<std::string>{"GameConfig/CfgChapterReward.csv: needs the awards of chapter 5, the "
+                                              "last for its last level"});
+    EXPECT_NO_THROW(requireTablesHoldTogether());
+}
+
 TEST_F(TableRulesTest, TheGameRefusesTablesThatDoNotHoldTogetherWithTheLineOfTheCause) {
     // The hero's row is gone, so the ids have a gap too, and every rule about characters would fail.
     spoil({"CfgCharacters", 1, "", ""});
