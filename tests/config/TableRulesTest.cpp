@@ -376,6 +376,28 @@ TEST_F(TableRulesTest, AChapterThatHasNoAwardsIsOneLineOfTheChecker) {
     EXPECT_NO_THROW(requireTablesHoldTogether());
 }
 
+TEST_F(TableRulesTest, TheFirstStrengthenLevelAndAMissilesSoundAreThereAsTheGameNeedsThem) {
+    // The strengthen page prices a piece's first level by row 1, which nothing else names.
+    spoil({"CfgEquipmentEnhance", 1, "", ""});
+    EXPECT_EQ(faults(), std::set<std::string>{"GameConfig/CfgEquipmentEnhance.csv: id 1: missing, but the game needs "
+                                              "it for the first strengthen level"});
+    EXPECT_THROW(requireTablesHoldTogether(), BrokenTable);
+
+    // The shipped missiles have no sound where they vanish, and their table no column for it: one that is added names
+    // a file that is there.
+    const auto withSound = [this](std::string_view sound) {
+        restore();
+        replace("CfgMissile", "effect_vanish,name", "effect_vanish,name,audio_vanish");
+        replace("CfgMissile", "\n1,28,0,0,狐箭", fmt::format("\n1,28,0,0,狐箭,{}", sound));
+    };
+    withSound("monster_swing_heavy");
+    EXPECT_THAT(faults(), testing::IsEmpty());
+    withSound("arrow_whoosh");
+    EXPECT_EQ(faults(), std::set<std::string>{"GameConfig/CfgMissile.csv: id 1, column \"audio_vanish\": names "
+                                              "arrow_whoosh, but there is no Audios/arrow_whoosh.wav"});
+    EXPECT_THROW(requireTablesHoldTogether(), BrokenTable);
+}
+
 TEST_F(TableRulesTest, TheGameRefusesTablesThatDoNotHoldTogetherWithTheLineOfTheCause) {
     // The hero's row is gone, so the ids have a gap too, and every rule about characters would fail.
     spoil({"CfgCharacters", 1, "", ""});
