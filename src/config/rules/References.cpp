@@ -310,9 +310,11 @@ const std::vector<Rule>& references() {
 /// the campaign has, such as the level of its award, is checked with the references above.
 const std::vector<Rule>& campaignReferences() {
     static const std::vector<Rule> all = {
-        names(COLUMN(CfgChapterReward, chapter), chapters), names(COLUMN(CfgShopChest, chapter), chapters),
-        names(COLUMN(CfgOfflineReward, chapter), chapters), names(COLUMN(CfgLevelReward, chapter_id), chapters),
-        names(COLUMN(CfgLevelInfo, chapter_id), chapters),
+        names(COLUMN(CfgChapterReward, chapter), chapters),   // the home page's awards
+        names(COLUMN(CfgShopChest, chapter), chapters),       // the shop's boxes
+        names(COLUMN(CfgOfflineReward, chapter), chapters),   // the idle rewards
+        names(COLUMN(CfgLevelReward, chapter_id), chapters),  // a run's rewards
+        names(COLUMN(CfgLevelInfo, chapter_id), chapters),    // the map's nodes
     };
     return all;
 }

@@ -15,6 +15,7 @@
 #include "config/tables/CreatureTables.h"
 #include "config/tables/SkillTables.h"
 #include "engine/content/Parameters.h"
+#include "engine/content/Resources.h"
 #include "engine/scene/Blueprint.h"
 
 namespace {
