@@ -115,8 +115,8 @@ TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
         // Monsters, their skills and the levels
         {{"CfgMonsters", 2, "unit_type", "5"}, "CfgMonsters.csv: id 2: unit_type is 2, 3 or 4"},
         {{"CfgMonsters", 2, "range", "1"},
-         "CfgMonsters.csv: id 2: the crowd is kept at row 1's range, so a shorter "
-         "one never reaches the hero"},
+         "CfgMonsters.csv: id 2, column \"range\": 1 is shorter than the 5.5 of id 1, at which the crowd is kept off "
+         "the hero, so it never reaches him"},
         {{"CfgSkillSectorhit", 201, "dmg_time", "5"}, "CfgSkillSectorhit.csv: id 201: the blow falls after the end"},
         {{"CfgMonsterPool", 11, "monster_boss", "1"},
          "CfgMonsterPool.csv: id 11: num_boss is -1, or counts monsters of "
@@ -267,7 +267,7 @@ TEST_F(TableRulesTest, TheGameRunsTheRulesThatPlayNeedsAndLeavesTheCampaignsDesi
         {{"CfgQuest", 2, "coinreward", "0"}, Who::CheckerOnly},
         {{"CfgAchieve", 1, "type", "2"}, Who::CheckerOnly},
         {{"CfgMonsters", 2, "unit_type", "5"}, Who::Game},
-        {{"CfgMonsters", 2, "range", "1"}, Who::CheckerOnly},
+        {{"CfgMonsters", 26, "range", "20"}, Who::CheckerOnly},
         {{"CfgSkillSectorhit", 201, "dmg_time", "5"}, Who::CheckerOnly},
         {{"CfgLevelInfo", 2, "node_name", "Lv9"}, Who::Game},
         {{"CfgLevel", 2, "att_up", "0"}, Who::CheckerOnly},
@@ -286,6 +286,116 @@ TEST_F(TableRulesTest, TheGameRunsTheRulesThatPlayNeedsAndLeavesTheCampaignsDesi
         else
             EXPECT_NO_THROW(requireTablesHoldTogether()) << change.table << " " << change.id << " " << change.column;
     }
+}
+
+TEST_F(TableRulesTest, WhatPlayReadsOfEveryChapterThatTheCampaignHasIsRefusedAtStartAndTheRestLeftToTheChecker) {
+    enum class Who { Game, CheckerOnly, Neither };
+    struct Side {
+        Case fault;
+        Who refusedBy;
+    };
+    const Side sides[] = {
+        // The award track waits on each award in turn; one for a level that its chapter lacks is never earned.
+        {{{"CfgChapterReward", 2, "level", "6"},
+          "CfgChapterReward.csv: id 2, column \"level\": names 6, which chapter 1 of GameConfig/CfgLevel.csv does not "
+          "have"},
+         Who::Game},
+        {{{"CfgChapterReward", 2, "level", "4"},
+          "CfgChapterReward.csv: id 2: a chapter's last award is for its last level"},
+         Who::CheckerOnly},
+        {{{"CfgChapterReward", 12, "chapter", "7"},
+          "CfgChapterReward.csv: id 12, column \"chapter\": names 7, which column \"chapter_id\" of "
+          "GameConfig/CfgLevel.csv does not have",
+          "CfgChapterReward.csv: id 11: a chapter's last award is for its last level"},
+         Who::CheckerOnly},
+        // A storey opens the next once its level is cleared; the last storey's level is never read.
+        {{{"CfgTalentUpgrade", 2, "levelid", "999"},
+          "CfgTalentUpgrade.csv: id 2, column \"levelid\": names 999, which GameConfig/CfgLevel.csv does not have"},
+         Who::Game},
+        {{{"CfgTalentUpgrade", 6, "levelid", "999"},
+          "CfgTalentUpgrade.csv: id 6: levelid is not the last level of a chapter"},
+         Who::CheckerOnly},
+        {{{"CfgTalentUpgrade", 1, "levelid", "4"},
+          "CfgTalentUpgrade.csv: id 1: levelid is not the last level of a chapter"},
+         Who::CheckerOnly},
+        // A sweep finds its warning on the model by its angle, or the game ends as the monster spawns.
+        {{{"CfgSkillSectorhit", 201, "hit_angle", "90"},
+          "CfgSkillSectorhit.csv: id 201, column \"hit_angle\": 90 calls for the warning \"hintObj1\", which the model "
+          "lang_dadao lacks: add a child \"hintObj1\" at the root of Prefabs/Characters/lang_dadao.json, or give it "
+          "the angle 120, for which it has \"hintObj2\""},
+         Who::Game},
+        {{{"CfgSkillSectorhit", 204, "hit_angle", "120"},
+          "CfgSkillSectorhit.csv: id 204, column \"hit_angle\": 120 calls for the warning \"hintObj2\", which the "
+          "model xiong_dao lacks: add a child \"hintObj2\" at the root of Prefabs/Characters/xiong_dao.json, or give "
+          "it an "
+          "angle other than 120, for which it has \"hintObj1\""},
+         Who::Game},
+        {{{"CfgSkillSectorhit", 204, "hit_angle", "100"}, ""}, Who::Neither},
+        // The crowd is kept at row 1's range: the row at fault is row 1 where it outreaches many, else the shorter one.
+        {{{"CfgMonsters", 1, "range", "12"},
+          "CfgMonsters.csv: id 1, column \"range\": 12 keeps the crowd off the hero beyond the reach of ids 2, 4, 7, "
+          "8, 18, 20, 21, 23, 24, 25, 28, 29, 30, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, so they never reach him"},
+         Who::Game},
+        {{{"CfgMonsters", 33, "range", "5"},
+          "CfgMonsters.csv: id 33, column \"range\": 5 is shorter than the 5.5 of id 1, at which the crowd is kept off "
+          "the hero, so it never reaches him"},
+         Who::Game},
+        {{{"CfgMonsters", 1, "range", "5"}, ""}, Who::Neither},
+        {{{"CfgMonsters", 26, "range", "20"},
+          "CfgMonsters.csv: id 26: row 5 is the archer, and all archers share its range"},
+         Who::CheckerOnly},
+    };
+    for (const auto& [fault, refusedBy] : sides) {
+        const auto& [change, line, alsoTold] = fault;
+        spoil(change);
+        const std::string where = fmt::format("{} {} {} {}", change.table, change.id, change.column, change.value);
+        if (refusedBy == Who::Neither) {
+            // A sound value beside the slip: it starts, and passes the checker.
+            EXPECT_THAT(faults(), testing::IsEmpty()) << where;
+            EXPECT_NO_THROW(requireTablesHoldTogether()) << where;
+            continue;
+        }
+        const std::string told = fmt::format("GameConfig/{}", line);
+        std::set<std::string> expected = {told};
+        if (!alsoTold.empty())
+            expected.insert(fmt::format("GameConfig/{}", alsoTold));
+        EXPECT_EQ(faults(), expected) << where;
+        if (refusedBy == Who::Game)
+            EXPECT_THAT([] { requireTablesHoldTogether(); }, testing::ThrowsMessage<BrokenTable>(told)) << where;
+        else
+            EXPECT_NO_THROW(requireTablesHoldTogether()) << where;
+    }
+}
+
+TEST_F(TableRulesTest, AChapterThatHasNoAwardsIsOneLineOfTheChecker) {
+    // Chapter 5's two awards moved to chapter 6: the track passes chapter 5 by, and play goes on.
+    for (const int id : {9, 10})
+        setCell("CfgChapterReward", id, "chapter", "6");
+    EXPECT_EQ(faults(), std::set<std::string>{"GameConfig/CfgChapterReward.csv: needs the awards of chapter 5, the "
+                                              "last for its last level"});
+    EXPECT_NO_THROW(requireTablesHoldTogether());
+}
+
+TEST_F(TableRulesTest, TheFirstStrengthenLevelAndAMissilesSoundAreThereAsTheGameNeedsThem) {
+    // The strengthen page prices a piece's first level by row 1, which nothing else names.
+    spoil({"CfgEquipmentEnhance", 1, "", ""});
+    EXPECT_EQ(faults(), std::set<std::string>{"GameConfig/CfgEquipmentEnhance.csv: id 1: missing, but the game needs "
+                                              "it for the first strengthen level"});
+    EXPECT_THROW(requireTablesHoldTogether(), BrokenTable);
+
+    // The shipped missiles have no sound where they vanish, and their table no column for it: one that is added names
+    // a file that is there.
+    const auto withSound = [this](std::string_view sound) {
+        restore();
+        replace("CfgMissile", "effect_vanish,name", "effect_vanish,name,audio_vanish");
+        replace("CfgMissile", "\n1,28,0,0,狐箭", fmt::format("\n1,28,0,0,狐箭,{}", sound));
+    };
+    withSound("monster_swing_heavy");
+    EXPECT_THAT(faults(), testing::IsEmpty());
+    withSound("arrow_whoosh");
+    EXPECT_EQ(faults(), std::set<std::string>{"GameConfig/CfgMissile.csv: id 1, column \"audio_vanish\": names "
+                                              "arrow_whoosh, but there is no Audios/arrow_whoosh.wav"});
+    EXPECT_THROW(requireTablesHoldTogether(), BrokenTable);
 }
 
 TEST_F(TableRulesTest, TheGameRefusesTablesThatDoNotHoldTogetherWithTheLineOfTheCause) {

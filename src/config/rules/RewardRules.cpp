@@ -77,7 +77,11 @@ void checkChapterAwards(FaultReport& report) {
                        "characterpiece and item go into the bag, where gold and diamonds have no place");
 }
 
+/// The home page's track carries the player on through every chapter, up to its end.
 void checkAwardLevels(FaultReport& report) {
+    for (int chapter = 1; chapter <= CfgLevel::rows().back().chapter_id; ++chapter)
+        report.require(CfgChapterReward::find(&CfgChapterReward::chapter, chapter), placeOf<CfgChapterReward>(),
+                       "needs the awards of chapter {}, the last for its last level", chapter);
     for (const CfgChapterReward& award : CfgChapterReward::rows()) {
         if (const CfgChapterReward* next = CfgChapterReward::find(award.id + 1);
             !next || next->chapter != award.chapter)
