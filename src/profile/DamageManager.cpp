@@ -1,11 +1,10 @@
 #include "profile/DamageManager.h"
 
-#include <cmath>
-
 #include "core/log/Debugger.h"
 #include "engine/storage/SaveStore.h"
 #include "profile/Decimals.h"
 #include "profile/KeyType.h"
+#include "profile/Saturated.h"
 #include "profile/goods/GoodsCenterManager.h"
 
 using namespace engine;
@@ -23,9 +22,9 @@ Number warnAndGive(Number fallback, std::string_view warning) {
     return fallback;
 }
 
-/// The one rounding of fight power, for the hero and for a piece alike.
+/// The one rounding of fight power, for the hero and for a piece alike. A power beyond the int shows as its top.
 int roundedUpPower(double totalAttack, double totalLife) {
-    return int(std::ceil(DamageManager::FightingCapacity(totalAttack, totalLife)));
+    return Saturated::roundedUp(DamageManager::FightingCapacity(totalAttack, totalLife));
 }
 
 float rollDamage(float attack, float factor, float decrease, std::string_view warning) {

@@ -6,6 +6,7 @@
 #include "core/events/EventMgr.h"
 #include "core/log/Debugger.h"
 #include "profile/DamageManager.h"
+#include "profile/Saturated.h"
 #include "profile/Shorthands.h"
 
 namespace ObjectExtension {
@@ -20,8 +21,8 @@ UserItemInfo& purse() {
 }
 
 /// Changes a balance within 0 and `most`, saves it, and gives its new value.
-int change(int& balance, int count, int most = std::numeric_limits<int>::max()) {
-    balance = int(std::clamp<std::int64_t>(std::int64_t(balance) + count, 0, most));
+int change(int& balance, std::int64_t count, int most = std::numeric_limits<int>::max()) {
+    balance = Saturated::clamped(balance + count, 0, most);
     game().SaveUser();
     return balance;
 }

@@ -11,6 +11,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Visual.h"
 #include "profile/MyGameMgr.h"
+#include "profile/Saturated.h"
 
 using namespace engine;
 
@@ -33,7 +34,7 @@ ArmyItem::Rank ArmyItem::GetMonsterType(int monsId) {
 
 void ArmyItem::Init(int liveId) {
     takeStats(CfgMonsters::byId(liveId));
-    maxHp *= Fight::get().GetMonsPropAddVal(Fight::Prop::Life);
+    maxHp = heldLife(double(maxHp) * Fight::get().GetMonsPropAddVal(Fight::Prop::Life));
     if (surfaces.empty())
         for (const Ref<Visual>& mesh : findSurfaces())
             surfaces.push_back({mesh, mesh->material.color()});
@@ -108,7 +109,7 @@ float ArmyItem::receiveHit(const Hit& hit) {
     if (hit.isFlyTt) {
         if (hit.isCri)
             curDamageType = HurtType::Yellow;
-        GetViewHelp().MonsHurtFlyText(int(hit.amount), curDamageType, curIsCrit);
+        GetViewHelp().MonsHurtFlyText(Saturated::truncated(hit.amount), curDamageType, curIsCrit);
     }
     if (!hit.isCri)
         fight.AddSkillEnergy(0);

@@ -4,6 +4,7 @@
 #include "config/tables/LevelTables.h"
 #include "engine/anim/particles/ParticleEffect.h"
 #include "engine/base/Random.h"
+#include "profile/Saturated.h"
 
 using namespace engine;
 
@@ -44,9 +45,9 @@ void TufkaItem::AddBuffToHero(int buffId) {
 // Every level of the skill heals by its whole raise.
 void TufkaItem::AddMaxHpBuff() {
     const float raise = BuffManage::GetMaxHpRate(buffList) * oriMaxHp;
-    maxHp = oriMaxHp + raise;
-    GetViewHelp().SetNewMaxHp(int(maxHp));
-    GetViewHelp().ChangeHpText(int(raise));
+    maxHp = heldLife(oriMaxHp + raise);
+    GetViewHelp().SetNewMaxHp(Saturated::truncated(maxHp));
+    GetViewHelp().ChangeHpText(Saturated::truncated(raise));
 }
 
 bool TufkaItem::skillsHoldLook(BuffLook look) const {

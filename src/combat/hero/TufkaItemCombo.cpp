@@ -9,6 +9,7 @@
 #include "core/log/Debugger.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/particles/ParticleEffect.h"
+#include "profile/Saturated.h"
 
 using namespace engine;
 
@@ -175,7 +176,7 @@ void TufkaItem::MonsterGetHurt(int segment) {
         monster->OnAttack({.amount = -damage, .isFlyTt = false});
         if (!monster->isDead)
             afflict(*monster);
-        monster->GetViewHelp().MonsHurtFlyText(int(damage), HurtType::Yellow, curIsCrit);
+        monster->GetViewHelp().MonsHurtFlyText(Saturated::truncated(damage), HurtType::Yellow, curIsCrit);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "hub/equipment/EquipItemGrid.h"
 #include "hub/equipment/EquipQualityItem.h"
 #include "profile/ObjectExtension.h"
+#include "profile/Saturated.h"
 #include "profile/goods/GoodsCenterManager.h"
 
 using namespace engine;
@@ -33,7 +34,8 @@ Yield yieldOf(const std::vector<EquipData>& pieces) {
     for (const EquipData& piece : pieces)
         if (const int count = scrollsFor(piece.cfgEquipments()); count > 0) {
             const int scroll = GoodsCenterManager::getStrengthenScroll(piece.part());
-            yield.try_emplace(piece.part(), scroll, 0).first->second.itemCount += count;
+            int& total = yield.try_emplace(piece.part(), scroll, 0).first->second.itemCount;
+            total = Saturated::sum(total, count);
         }
     return yield;
 }

@@ -11,6 +11,7 @@
 #include "engine/render/Visual.h"
 #include "level/drops/LevelAwardDown.h"
 #include "level/hud/FightPanel_UICtrl.h"
+#include "profile/Saturated.h"
 
 using namespace engine;
 
@@ -59,7 +60,7 @@ void DropFlyHelp::DropItemDeal(int chapter, int index, Vec3 position) {
             pickUp->equip = piece;
     }
     if (loot.coins > 0) {
-        coinAddCount += loot.coins;
+        coinAddCount = Saturated::sum(coinAddCount, loot.coins);
         DropCoin(position + kUp);
     }
     for (const ScrollList::Entry& kind : loot.scrolls.entries())
@@ -142,7 +143,7 @@ void DropFlyHelp::collect(const PickUp& pickUp) {
 
 void DropFlyHelp::ScrollGainCoin() {
     FightPanel_UICtrl& hud = *FightPanel_UICtrl::instance;
-    const int total = hud.moneycount + std::exchange(coinAddCount, 0);
+    const int total = Saturated::sum(hud.moneycount, std::exchange(coinAddCount, 0));
     if (total > kLargestRolledTotal)
         return hud.SetMoneyText(total);
     const auto show = [&hud](int count) { hud.SetMoneyText(count); };

@@ -4,6 +4,7 @@
 #include "config/tables/LevelTables.h"
 #include "core/log/Debugger.h"
 #include "level/LevelManger.h"
+#include "profile/Saturated.h"
 #include "profile/goods/GoodsCenterManager.h"
 
 using namespace engine;
@@ -42,7 +43,7 @@ void ScrollList::add(int itemId, int count) {
         return;
     const CfgItems& item = CfgItems::byId(itemId);  // loot that no table has would be lost at the settlement
     if (const auto kind = std::ranges::find(kinds, itemId, &Entry::itemId); kind != kinds.end())
-        kind->count += count;
+        kind->count = Saturated::sum(kind->count, count);
     else
         kinds.push_back({itemId, item.icon, count});
 }
@@ -50,7 +51,7 @@ void ScrollList::add(int itemId, int count) {
 int ScrollList::total() const {
     int sum = 0;
     for (const Entry& kind : kinds)
-        sum += kind.count;
+        sum = Saturated::sum(sum, kind.count);
     return sum;
 }
 
@@ -89,9 +90,10 @@ int LevelAwardDown::MoneyDrop(const CfgLevelReward& row, int index) {
     if (!rolls(Drops::coin, row, index))
         return 0;
     const float coins = (1 + bonus) * float(forKind(row.cion_drop, index));
-    Debugger::Log("moneys: {}  (int)moneys: {}", coins, int(coins));
-    moneycount += int(coins);
-    return int(coins);
+    const int whole = Saturated::truncated(coins);
+    Debugger::Log("moneys: {}  (int)moneys: {}", coins, whole);
+    moneycount = Saturated::sum(moneycount, whole);
+    return whole;
 }
 
 ScrollList LevelAwardDown::ScrollDrop(const CfgLevelReward& row, int index) {
@@ -110,6 +112,6 @@ int LevelAwardDown::BookDrop(const CfgLevelReward& row, int index) {
         return 0;
     const int count = forKind(row.book_drop, index);
     Debugger::Log("item.book_drop[chance]----999999: {}", count);
-    bookcount += count;
+    bookcount = Saturated::sum(bookcount, count);
     return count;
 }

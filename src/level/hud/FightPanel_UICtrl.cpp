@@ -11,6 +11,7 @@
 #include "level/hud/FightDump.h"
 #include "level/stick/DynamicJoystick.h"
 #include "profile/MyGameMgr.h"
+#include "profile/Saturated.h"
 #include "profile/goods/GoodsCenterManager.h"
 
 using namespace engine;
@@ -87,7 +88,7 @@ void FightPanel_UICtrl::SetMoneyText(int val) {
 void FightPanel_UICtrl::UpDataMoney(int count) {
     if (count < 0)
         return;
-    moneycount += count;
+    moneycount = Saturated::sum(moneycount, count);
     setText(kMoneyText, std::to_string(moneycount));
 }
 

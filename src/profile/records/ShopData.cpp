@@ -6,6 +6,7 @@
 #include "core/Util.h"
 #include "engine/time/WallClock.h"
 #include "profile/MyGameMgr.h"
+#include "profile/Saturated.h"
 #include "profile/goods/GoodsCenterManager.h"
 
 using namespace engine;
@@ -29,11 +30,12 @@ int ShopData::looksLeft(const Offer& offer) const {
 }
 
 int ShopData::cooldownGrowth(const Offer& offer) {
-    return std::max(0, MyGameMgr::Instance().shopTimesInfo.*offer.addTimes) * CfgCommon::whole(CommonId::addtimes);
+    return Saturated::product(std::max(0, MyGameMgr::Instance().shopTimesInfo.*offer.addTimes),
+                              CfgCommon::whole(CommonId::addtimes));
 }
 
 int ShopData::cooldownLeft(const Offer& offer) const {
-    const int grown = CfgCommon::whole(CommonId::Look_AD_CD_ID) + cooldownGrowth(offer);
+    const int grown = Saturated::sum(CfgCommon::whole(CommonId::Look_AD_CD_ID), cooldownGrowth(offer));
     return this->*offer.lookTime - Util::GetTimeStampSec() + std::min(grown, CfgCommon::whole(CommonId::AdTimeUp));
 }
 

@@ -4,6 +4,7 @@
 #include "core/events/EventMgr.h"
 #include "engine/scene/Scene.h"
 #include "profile/ObjectExtension.h"
+#include "profile/Saturated.h"
 #include "profile/Shorthands.h"
 #include "shop/tasks/TaskCell.h"
 #include "shop/tasks/TaskProgreesItem.h"
@@ -96,7 +97,7 @@ float TaskPanel_UICtrl::activityFill(int points, int allPoints) {
 void TaskPanel_UICtrl::setProgressBarValue() {
     int allPoints = 0;
     for (const CfgQuest& quest : CfgQuest::rows())
-        allPoints += quest.activereward;
+        allPoints = Saturated::sum(allPoints, quest.activereward);
     const int points = goods().taskData.totleActivity;
     valuePoint->setText(fmt::format("活跃度：<color=#5eb01b>{}</color>", points));
     progressBar->setFillAmount(activityFill(points, allPoints));
