@@ -43,6 +43,23 @@ TEST_F(MonsterTest, ItsLifeComesFromItsRowAndTheLevelAndItsReadySkillsAreDrawnEv
     EXPECT_EQ(slots.GetAvailableSkillIdx(), SkillSlots::kNone);
 }
 
+TEST_F(MonsterTest, ALifeBeyondAnIntIsHeldAtItsTopAndStillTakesEveryHit) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    const int life = CfgMonsters::byId(kMonkey).life;
+    const struct {
+        float lifeUp;
+        int held;
+    } cases[] = {{2'000'000.f, 2'000'000 * life}, {1e7f, kTop}, {1e30f, kTop}};
+    for (const auto& [lifeUp, held] : cases) {
+        ArmyItem& monster = dummy({0, 0, 10}, lifeUp);
+        EXPECT_EQ(monster.GetCurHp(), held) << lifeUp;
+        monster.OnAttack({.amount = -12.7f});
+        EXPECT_EQ(monster.GetCurHp(), held - 12) << lifeUp;
+        EXPECT_FALSE(monster.isDead);
+        EXPECT_EQ(lostHp(monster), 12);
+    }
+}
+
 TEST_F(MonsterTest, ABossDiesInSlowMotionAndComesBackAsAnOrdinaryMonster) {
     ArmyItem& monster = dummy({0, 0, 10}, 1, firstOfRank(ArmyItem::Rank::Boss));
     monster.isAtking = true;

@@ -7,6 +7,7 @@
 #include "config/tables/CreatureTables.h"
 #include "config/tables/LevelTables.h"
 #include "core/ResManager.h"
+#include "profile/Saturated.h"
 #include "support/GameTest.h"
 
 /// A fight with no level, map or HUD: it keeps the lists and bars, and counts what the creatures ask of it.
@@ -109,7 +110,9 @@ protected:
                       position);
     }
 
-    static int lostHp(const LivingItem& creature) { return int(creature.GetMaxHp()) - creature.GetCurHp(); }
+    static int lostHp(const LivingItem& creature) {
+        return Saturated::truncated(creature.GetMaxHp()) - creature.GetCurHp();
+    }
 
     engine::Ref<Arena> arena;
     engine::Ref<TufkaItem> hero;

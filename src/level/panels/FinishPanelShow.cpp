@@ -7,6 +7,7 @@
 #include "level/Pictures.h"
 #include "level/panels/FinishPanel_UICtrl.h"
 #include "profile/MyGameMgr.h"
+#include "profile/Saturated.h"
 
 using namespace engine;
 
@@ -137,7 +138,7 @@ void FinishPanel_UICtrl::showDoubled() {
     for (const Tile& tile : tiles) {
         tile.node->at("doubleaward").show();
         tile.node->at("Finish_02").show();
-        tile.node->at<Text>("Text").setText(std::to_string(2 * tile.count));
+        tile.node->at<Text>("Text").setText(std::to_string(Saturated::product(tile.count, 2)));
     }
     DoubleAwardInfo();
     node().at("DoubleBtn").hide();
