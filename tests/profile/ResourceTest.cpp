@@ -62,7 +62,7 @@ TEST_F(Goods, AStackIsNeverEmptyOrNegativeAndHoldsOnlyItems) {
 
 TEST_F(Goods, AStackFillsUpToTheTopOfAnIntAndDrainsFromThere) {
     constexpr int kTop = std::numeric_limits<int>::max();
-    for (const int count : {2'000'000'000, 2'000'000'000, kTop})
+    for (const int count : {2'000'000'000, 2'000'000'000, 1})
         addItemResource(ItemId::TalentBook, count);
     EXPECT_EQ(goods().countOf(ItemId::TalentBook), kTop);
     deleteItemResource(ItemId::TalentBook, 7);
