@@ -3,6 +3,7 @@
 #include "CombatTest.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
+#include "profile/KeyType.h"
 
 using namespace engine;
 
@@ -58,6 +59,11 @@ TEST_F(MonsterTest, ALifeBeyondAnIntIsHeldAtItsTopAndStillTakesEveryHit) {
         EXPECT_FALSE(monster.isDead);
         EXPECT_EQ(lostHp(monster), 12);
     }
+
+    saves().save(KeyType::roleAttr, RoleAttr{.attack = 100, .life = kTop, .att_up = 0, .life_up = 1});
+    auto& strong = instantiate(*ResManager::LoadCharactorPfb("tufka"), &arena->node()).require<TufkaItem>();
+    arena->giveBar(strong, false);
+    EXPECT_EQ(strong.GetCurHp(), kTop) << "the hero's life, doubled by his stars";
 }
 
 TEST_F(MonsterTest, ABossDiesInSlowMotionAndComesBackAsAnOrdinaryMonster) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "profile/Saturated.h"
 #include "profile/goods/GoodsCenterManager.h"
 
 using namespace engine;
@@ -61,7 +62,7 @@ void HpViewHelp::ChangeHpText(int delta) {
     constexpr int kSlowestTrail = 15, kTrailSteps = 20;
     curDecingHp = float(curHp);
     hpDecSpd = float(std::max<std::int64_t>(kSlowestTrail, std::abs(std::int64_t(delta)) / kTrailSteps));
-    curHp = int(std::clamp<std::int64_t>(std::int64_t(curHp) + delta, 0, maxHp));
+    curHp = Saturated::clamped(std::int64_t(curHp) + delta, 0, maxHp);
     if (!_hpTsf)
         return;
     isHpDecing = delta < 0;

@@ -63,7 +63,7 @@ int LevelAwardDown::Chance(Drops kind, int index, int chapter) {
     static constexpr std::array kColumns = {&CfgLevelReward::equip_chance, &CfgLevelReward::coin_chance,
                                             &CfgLevelReward::scroll_chance, &CfgLevelReward::book_chance};
     const CfgLevelReward* row = CfgLevelReward::find(&CfgLevelReward::chapter_id, chapter);
-    return row ? int(kPercent * forKind(row->*kColumns[size_t(kind)], index)) : 0;
+    return row ? Saturated::truncated(kPercent * forKind(row->*kColumns[size_t(kind)], index)) : 0;
 }
 
 KillLoot LevelAwardDown::EnemyDrop(int chapter, int index) {
