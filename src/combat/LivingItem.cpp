@@ -1,6 +1,7 @@
 #include "combat/LivingItem.h"
 
 #include "combat/buffs/BuffManage.h"
+#include "config/Saturated.h"
 #include "core/log/Debugger.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Random.h"
@@ -9,7 +10,6 @@
 #include "engine/render/Visual.h"
 #include "profile/DamageManager.h"
 #include "profile/MyGameMgr.h"
-#include "profile/Saturated.h"
 #include "profile/goods/GoodsCenterManager.h"
 
 using namespace engine;

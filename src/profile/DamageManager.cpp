@@ -1,10 +1,10 @@
 #include "profile/DamageManager.h"
 
+#include "config/Saturated.h"
 #include "core/log/Debugger.h"
 #include "engine/storage/SaveStore.h"
 #include "profile/Decimals.h"
 #include "profile/KeyType.h"
-#include "profile/Saturated.h"
 #include "profile/goods/GoodsCenterManager.h"
 
 using namespace engine;

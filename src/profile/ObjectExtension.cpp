@@ -1,12 +1,12 @@
 #include "profile/ObjectExtension.h"
 
+#include "config/Saturated.h"
 #include "config/tables/CreatureTables.h"
 #include "config/tables/GeneralTables.h"
 #include "core/Util.h"
 #include "core/events/EventMgr.h"
 #include "core/log/Debugger.h"
 #include "profile/DamageManager.h"
-#include "profile/Saturated.h"
 #include "profile/Shorthands.h"
 
 namespace ObjectExtension {

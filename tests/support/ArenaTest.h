@@ -4,10 +4,10 @@
 #include "combat/army/ArmyItem.h"
 #include "combat/effects/GroundEffManage.h"
 #include "combat/hero/TufkaItem.h"
+#include "config/Saturated.h"
 #include "config/tables/CreatureTables.h"
 #include "config/tables/LevelTables.h"
 #include "core/ResManager.h"
-#include "profile/Saturated.h"
 #include "support/GameTest.h"
 
 /// A fight with no level, map or HUD: it keeps the lists and bars, and counts what the creatures ask of it.

@@ -3,6 +3,7 @@
 #include "combat/effects/ColliderTriggerManager.h"
 #include "combat/effects/GroundEffManage.h"
 #include "combat/hero/TufkaItem.h"
+#include "config/Saturated.h"
 #include "config/tables/CreatureTables.h"
 #include "core/audio/SoundManage.h"
 #include "core/log/Debugger.h"
@@ -11,7 +12,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Visual.h"
 #include "profile/MyGameMgr.h"
-#include "profile/Saturated.h"
 
 using namespace engine;
 

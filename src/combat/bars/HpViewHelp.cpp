@@ -1,10 +1,10 @@
 #include "combat/bars/HpViewHelp.h"
 
+#include "config/Saturated.h"
 #include "core/ResManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "profile/Saturated.h"
 #include "profile/goods/GoodsCenterManager.h"
 
 using namespace engine;

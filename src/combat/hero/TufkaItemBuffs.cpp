@@ -1,10 +1,10 @@
 #include "combat/army/ArmyItem.h"
 #include "combat/buffs/BuffManage.h"
 #include "combat/hero/TufkaItem.h"
+#include "config/Saturated.h"
 #include "config/tables/LevelTables.h"
 #include "engine/anim/particles/ParticleEffect.h"
 #include "engine/base/Random.h"
-#include "profile/Saturated.h"
 
 using namespace engine;
 

@@ -3,13 +3,13 @@
 #include "combat/army/ArmyItem.h"
 #include "combat/buffs/BuffManage.h"
 #include "combat/hero/TufkaItem.h"
+#include "config/Saturated.h"
 #include "config/tables/SkillTables.h"
 #include "core/Util.h"
 #include "core/audio/SoundManage.h"
 #include "core/log/Debugger.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/particles/ParticleEffect.h"
-#include "profile/Saturated.h"
 
 using namespace engine;
 

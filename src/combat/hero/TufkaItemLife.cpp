@@ -2,11 +2,11 @@
 #include "combat/buffs/BuffManage.h"
 #include "combat/effects/GroundEffManage.h"
 #include "combat/hero/TufkaItem.h"
+#include "config/Saturated.h"
 #include "core/audio/SoundManage.h"
 #include "core/log/Debugger.h"
 #include "engine/anim/Animator.h"
 #include "engine/render/Visual.h"
-#include "profile/Saturated.h"
 
 using namespace engine;
 

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "config/Saturated.h"
 #include "core/events/EventMgr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -10,7 +11,6 @@
 #include "hub/equipment/EquipItemGrid.h"
 #include "hub/equipment/EquipQualityItem.h"
 #include "profile/ObjectExtension.h"
-#include "profile/Saturated.h"
 #include "profile/goods/GoodsCenterManager.h"
 
 using namespace engine;

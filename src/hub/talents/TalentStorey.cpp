@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <ranges>
 
+#include "config/Saturated.h"
 #include "config/tables/LevelTables.h"
 #include "engine/base/Random.h"
 #include "profile/DataManage.h"
 #include "profile/KeyType.h"
 #include "profile/LoadOrCreate.h"
 #include "profile/MyGameMgr.h"
-#include "profile/Saturated.h"
 #include "profile/goods/GoodsCenterManager.h"
 
 using namespace engine;

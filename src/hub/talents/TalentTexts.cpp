@@ -2,9 +2,9 @@
 
 #include <fmt/format.h>
 
+#include "config/Saturated.h"
 #include "engine/base/Text.h"
 #include "hub/talents/TalentStorey.h"
-#include "profile/Saturated.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "combat/Fight.h"
 #include "config/ContentPaths.h"
+#include "config/Saturated.h"
 #include "config/tables/EquipmentTables.h"
 #include "core/ResManager.h"
 #include "core/Util.h"
@@ -11,7 +12,6 @@
 #include "engine/render/Visual.h"
 #include "level/drops/LevelAwardDown.h"
 #include "level/hud/FightPanel_UICtrl.h"
-#include "profile/Saturated.h"
 
 using namespace engine;
 

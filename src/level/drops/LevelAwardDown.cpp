@@ -1,10 +1,10 @@
 #include "level/drops/LevelAwardDown.h"
 
+#include "config/Saturated.h"
 #include "config/tables/GeneralTables.h"
 #include "config/tables/LevelTables.h"
 #include "core/log/Debugger.h"
 #include "level/LevelManger.h"
-#include "profile/Saturated.h"
 #include "profile/goods/GoodsCenterManager.h"
 
 using namespace engine;

@@ -1,5 +1,6 @@
 #include "level/hud/FightPanel_UICtrl.h"
 
+#include "config/Saturated.h"
 #include "core/audio/SoundManage.h"
 #include "core/log/Debugger.h"
 #include "core/ui/UIManager.h"
@@ -11,7 +12,6 @@
 #include "level/hud/FightDump.h"
 #include "level/stick/DynamicJoystick.h"
 #include "profile/MyGameMgr.h"
-#include "profile/Saturated.h"
 #include "profile/goods/GoodsCenterManager.h"
 
 using namespace engine;

@@ -1,5 +1,6 @@
 // The settlement's show: the tiles, the title's entrance, and the reveal.
 
+#include "config/Saturated.h"
 #include "core/audio/SoundManage.h"
 #include "core/log/Debugger.h"
 #include "engine/scene/Scene.h"
@@ -7,7 +8,6 @@
 #include "level/Pictures.h"
 #include "level/panels/FinishPanel_UICtrl.h"
 #include "profile/MyGameMgr.h"
-#include "profile/Saturated.h"
 
 using namespace engine;
 

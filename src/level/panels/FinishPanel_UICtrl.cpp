@@ -3,6 +3,7 @@
 #include "level/panels/FinishPanel_UICtrl.h"
 
 #include "config/NamedRows.h"
+#include "config/Saturated.h"
 #include "config/tables/GeneralTables.h"
 #include "config/tables/LevelTables.h"
 #include "core/audio/SoundManage.h"
@@ -15,7 +16,6 @@
 #include "level/Reports.h"
 #include "profile/MyGameMgr.h"
 #include "profile/ObjectExtension.h"
-#include "profile/Saturated.h"
 #include "profile/goods/GoodsCenterManager.h"
 
 using namespace engine;

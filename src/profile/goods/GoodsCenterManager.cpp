@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <limits>
 
+#include "config/Saturated.h"
 #include "config/tables/GeneralTables.h"
 #include "core/ClintStatus.h"
 #include "core/log/Debugger.h"
 #include "engine/base/Log.h"
 #include "engine/storage/SaveStore.h"
 #include "profile/MyGameMgr.h"
-#include "profile/Saturated.h"
 
 using namespace engine;
 

@@ -3,12 +3,12 @@
 #include <cmath>
 #include <ranges>
 
+#include "config/Saturated.h"
 #include "config/tables/GeneralTables.h"
 #include "core/log/Debugger.h"
 #include "profile/Decimals.h"
 #include "profile/EquipmentAdditionData.h"
 #include "profile/MyGameMgr.h"
-#include "profile/Saturated.h"
 #include "profile/goods/GoodsCenterManager.h"
 
 namespace {

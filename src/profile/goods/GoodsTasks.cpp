@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <map>
 
+#include "config/Saturated.h"
 #include "core/ClintStatus.h"
 #include "core/events/EventMgr.h"
 #include "core/log/Debugger.h"
 #include "platform/AnalysisEventIdList.h"
 #include "platform/UnityCallJavaMgr.h"
 #include "profile/MyGameMgr.h"
-#include "profile/Saturated.h"
 #include "profile/goods/GoodsCenterManager.h"
 
 namespace {

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
+#include "config/Saturated.h"
 #include "config/tables/GeneralTables.h"
 #include "core/Util.h"
 #include "engine/time/WallClock.h"
 #include "profile/MyGameMgr.h"
-#include "profile/Saturated.h"
 #include "profile/goods/GoodsCenterManager.h"
 
 using namespace engine;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "config/Saturated.h"
 #include "config/tables/GeneralTables.h"
-#include "profile/Saturated.h"
 
 using namespace engine;
 

@@ -1,10 +1,10 @@
 #include "shop/idle/IdleLoot.h"
 
+#include "config/Saturated.h"
 #include "config/tables/RewardTables.h"
 #include "core/log/Debugger.h"
 #include "profile/Decimals.h"
 #include "profile/MyGameMgr.h"
-#include "profile/Saturated.h"
 
 IdleLoot IdleLoot::yieldOf(int units) {
     const MyGameMgr& game = MyGameMgr::Instance();

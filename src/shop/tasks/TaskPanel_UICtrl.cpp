@@ -1,10 +1,10 @@
 #include "shop/tasks/TaskPanel_UICtrl.h"
 
+#include "config/Saturated.h"
 #include "core/ResManager.h"
 #include "core/events/EventMgr.h"
 #include "engine/scene/Scene.h"
 #include "profile/ObjectExtension.h"
-#include "profile/Saturated.h"
 #include "profile/Shorthands.h"
 #include "shop/tasks/TaskCell.h"
 #include "shop/tasks/TaskProgreesItem.h"

@@ -1,8 +1,8 @@
 #include "shop/tasks/TaskRewards.h"
 
+#include "config/Saturated.h"
 #include "core/events/EventMgr.h"
 #include "profile/ObjectExtension.h"
-#include "profile/Saturated.h"
 #include "profile/goods/GoodsCenterManager.h"
 
 namespace TaskRewards {

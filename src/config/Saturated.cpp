@@ -1,4 +1,4 @@
-#include "profile/Saturated.h"
+#include "config/Saturated.h"
 
 #include <cmath>
 

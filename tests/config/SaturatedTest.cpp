@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "profile/Saturated.h"
+#include "config/Saturated.h"
 
 namespace {
 
