@@ -221,7 +221,7 @@ TEST_F(TableRulesTest, EachValueOutOfItsRangeIsToldAtItsCell) {
         {{"CfgLevelReward", 1, "equipment_times", "-1"},
          "CfgLevelReward.csv: id 1, column \"equipment_times\": -1 is below 0"},
         {{"CfgAceSkill", 1, "times", "1000000"},
-         "CfgAceSkill.csv: id 1, column \"times\": 1000000 is above 100, the most"},
+         "CfgAceSkill.csv: id 1, column \"times\": 1000000 is above 10000, the most"},
         {{"CfgTalent", 1, "max_level", "999999999"},
          "CfgTalent.csv: id 1, column \"max_level\": 999999999 is above 20, the most"},
         {{"CfgLevel", 1, "monster_range", "999999999|4"},

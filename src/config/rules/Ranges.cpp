@@ -28,9 +28,12 @@ namespace {
 
 // The tops that the game needs. Every other value may be as large as the type that holds it: where a sum or a product
 // made with it could pass an int, the game saturates it where it is stored.
-constexpr int kMostHitsOfABlow = 100;  ///< the hits of a blow or of the ultimate are laid out at once, as a sequence
-constexpr int kMostScrollsOfAKill =
-    1000;  ///< each scroll that a monster drops is rolled on its own, in the kill's frame
+/// The hits of a blow or of the ultimate are laid out at once, as one sequence, when it starts: 10000 take about
+/// 1.6 ms, within a quarter of a frame.
+constexpr int kMostHitsOfABlow = 10000;
+/// Each scroll that a monster drops is rolled on its own, in the frame of the kill, and the ultimate can fell a
+/// crowd of 20 in one frame: 20 kills of 1000 scrolls take about 3 ms, within a quarter of a frame.
+constexpr int kMostScrollsOfAKill = 1000;
 constexpr int kMostArrowsBeyondTheFirst = CfgSkillMultiShoot::kArrowsInFlight - 1;  ///< a fan draws on the arrow pool
 constexpr int kWidestScatter = 20;                 ///< how far from its spawn point a monster may come into the fight
 constexpr int kLevelScene = 1, kPassageScene = 2;  ///< the kinds of map node
@@ -153,6 +156,7 @@ Rule wholeSetting(CommonId id, Bound bound) {
 }
 constexpr Bound kChance{0, false, 1};
 constexpr Bound kWhole{0, false, kMostWhole}, kPositiveWhole{1, false, kMostWhole};
+constexpr Bound kAnyWhole{-kMostWhole - 1, false, kMostWhole};
 
 /// A text that the code takes apart: it must match `shape`, which `what` tells in words.
 template <class Row>
@@ -205,7 +209,7 @@ const std::vector<Rule>& ranges() {
         wholeSetting(FreeLookADLimit, kWhole),
         wholeSetting(Look_AD_CD_ID, kWhole),
         wholeSetting(addtimes, kWhole),
-        wholeSetting(AdTimeUp, kWhole),
+        wholeSetting(AdTimeUp, kAnyWhole),  // at least row 18: CommonRules
         wholeSetting(StrengthenCostDiamond, kWhole),
         wholeSetting(BookCostDiamond, kWhole),
         wholeSetting(PowerLimit, kPositiveWhole),
