@@ -34,6 +34,12 @@ constexpr int kMostHitsOfABlow = 10000;
 /// Each scroll that a monster drops is rolled on its own, in the frame of the kill, and the ultimate can fell a
 /// crowd of 20 in one frame: 20 kills of 1000 scrolls take about 3 ms, within a quarter of a frame.
 constexpr int kMostScrollsOfAKill = 1000;
+/// A fight lasts hours against a creature of more: the last shipped boss has 36000 × 146.3, about 5.3 million.
+constexpr int kMostLife = 10'000'000;
+/// A creature's walk outruns the map beyond this: a hero of 999999999 hangs the first fight, and 1000 plays.
+constexpr float kFastest = 1000;
+/// A skill's wind-up or wait holds its owner until it ends: a monster stuck in a longer one stalls the fight.
+constexpr float kLongestWait = 60;
 constexpr int kMostArrowsBeyondTheFirst = CfgSkillMultiShoot::kArrowsInFlight - 1;  ///< a fan draws on the arrow pool
 constexpr int kWidestScatter = 20;                 ///< how far from its spawn point a monster may come into the fight
 constexpr int kLevelScene = 1, kPassageScene = 2;  ///< the kinds of map node
@@ -122,9 +128,15 @@ Rule share(Column<Row, Field> column) {
     return within(column, 0, 1);
 }
 
-/// Seconds of a skill or a buff: a wind-up, a wait or a cool-down, as long as a designer likes.
+/// The seconds of a skill's wind-up or wait.
 template <class Row, class Field>
 Rule seconds(Column<Row, Field> column) {
+    return within(column, 0, kLongestWait);
+}
+
+/// The seconds before a skill comes again, as long as a designer likes: the owner fights on meanwhile.
+template <class Row, class Field>
+Rule coolDown(Column<Row, Field> column) {
     return atLeast(column, 0);
 }
 
@@ -184,9 +196,12 @@ Rule chapterPictures() {
 template <class Row>
 const std::vector<Rule>& creatureStats() {
     static const std::vector<Rule> all = {
-        atLeast(COLUMN(Row, life), 1),  // its life bar is a share of its life
-        share(COLUMN(Row, critical)),  atLeast(COLUMN(Row, cri_dmg), 0), above(COLUMN(Row, move_speed), 0),
-        above(COLUMN(Row, range), 0),  above(COLUMN(Row, att_rate), 0),
+        within(COLUMN(Row, life), 1, kMostLife),  // its life bar is a share of its life
+        share(COLUMN(Row, critical)),
+        atLeast(COLUMN(Row, cri_dmg), 0),
+        bounded(COLUMN(Row, move_speed), {0, true, kFastest}),
+        above(COLUMN(Row, range), 0),
+        above(COLUMN(Row, att_rate), 0),
     };
     return all;
 }
@@ -291,60 +306,60 @@ const std::vector<Rule>& ranges() {
         hitsOfABlow(COLUMN(CfgAceSkill, times)),
         atLeast(COLUMN(CfgAceSkill, damage), 0),
         above(COLUMN(CfgMissile, speed), 0),  // a flight's time is its length divided by the speed
-        seconds(COLUMN(CfgSkillMelee, cool_time)),
+        coolDown(COLUMN(CfgSkillMelee, cool_time)),
         seconds(COLUMN(CfgSkillMelee, dmg_trig)),
         hitsOfABlow(COLUMN(CfgSkillMelee, dmg_count)),
         seconds(COLUMN(CfgSkillMelee, segment_time)),
         seconds(COLUMN(CfgSkillDash, prepare_time)),
-        seconds(COLUMN(CfgSkillDash, cool_time)),
+        coolDown(COLUMN(CfgSkillDash, cool_time)),
         above(COLUMN(CfgSkillDash, dash_distance), 0),
         above(COLUMN(CfgSkillDash, dash_speed), 0),
         atLeast(COLUMN(CfgSkillDash, crash_area), 0),
         atLeast(COLUMN(CfgSkillDash, dmg_times), 0),
         seconds(COLUMN(CfgSkillCircleHit, prepare_time)),
-        seconds(COLUMN(CfgSkillCircleHit, cool_time)),
+        coolDown(COLUMN(CfgSkillCircleHit, cool_time)),
         seconds(COLUMN(CfgSkillCircleHit, dmg_time)),
         above(COLUMN(CfgSkillCircleHit, hit_radius), 0),
         atLeast(COLUMN(CfgSkillCircleHit, dmg_times), 0),
         seconds(COLUMN(CfgSkillSectorhit, prepare_time)),
-        seconds(COLUMN(CfgSkillSectorhit, cool_time)),
+        coolDown(COLUMN(CfgSkillSectorhit, cool_time)),
         seconds(COLUMN(CfgSkillSectorhit, dmg_time)),
         above(COLUMN(CfgSkillSectorhit, hit_radius), 0),
         within(COLUMN(CfgSkillSectorhit, hit_angle), 1, kFullTurn),
         atLeast(COLUMN(CfgSkillSectorhit, dmg_times), 0),
         seconds(COLUMN(CfgSkillShockWave, prepare_time)),
-        seconds(COLUMN(CfgSkillShockWave, cool_time)),
+        coolDown(COLUMN(CfgSkillShockWave, cool_time)),
         above(COLUMN(CfgSkillShockWave, wave_length), 0),
         above(COLUMN(CfgSkillShockWave, wave_width), 0),
         above(COLUMN(CfgSkillShockWave, wave_speed), 0),
         atLeast(COLUMN(CfgSkillShockWave, dmg_times), 0),
         seconds(COLUMN(CfgSkillAreaHit, prepare_time)),
-        seconds(COLUMN(CfgSkillAreaHit, cool_time)),
+        coolDown(COLUMN(CfgSkillAreaHit, cool_time)),
         above(COLUMN(CfgSkillAreaHit, dmg_radius), 0),
         seconds(COLUMN(CfgSkillAreaHit, waiting_time)),
         atLeast(COLUMN(CfgSkillAreaHit, dmg_times), 0),
         atLeast(COLUMN(CfgSkillAreaHit, apply_num), 0),
         seconds(COLUMN(CfgSkillBigPinwheel, prepare_time)),
         seconds(COLUMN(CfgSkillBigPinwheel, backward)),
-        seconds(COLUMN(CfgSkillBigPinwheel, cool_time)),
+        coolDown(COLUMN(CfgSkillBigPinwheel, cool_time)),
         above(COLUMN(CfgSkillBigPinwheel, dmg_radius), 0),
         atLeast(COLUMN(CfgSkillBigPinwheel, dmg_times), 0),
         above(COLUMN(CfgSkillBigPinwheel, dmg_interval), 0),  // its strikes are its last_time divided by this
-        above(COLUMN(CfgSkillBigPinwheel, last_time), 0),
+        bounded(COLUMN(CfgSkillBigPinwheel, last_time), {0, true, kLongestWait}),
         seconds(COLUMN(CfgSkillBigPinwheel, track_time)),
         seconds(COLUMN(CfgSkillBurstShoot, prepare_time)),
         seconds(COLUMN(CfgSkillBurstShoot, backward)),
-        seconds(COLUMN(CfgSkillBurstShoot, cool_time)),
+        coolDown(COLUMN(CfgSkillBurstShoot, cool_time)),
         atLeast(COLUMN(CfgSkillBurstShoot, dmg_times), 0),
         above(COLUMN(CfgSkillBurstShoot, range), 0),
         atLeast(COLUMN(CfgSkillBurstShoot, shoot_num), 0),
         seconds(COLUMN(CfgSkillBurstShoot, shoot_time)),  // at most one bullet leaves in a frame
         seconds(COLUMN(CfgSkillMultiShoot, prepare_time)),
-        seconds(COLUMN(CfgSkillMultiShoot, cool_time)),
+        coolDown(COLUMN(CfgSkillMultiShoot, cool_time)),
         within(COLUMN(CfgSkillMultiShoot, missile_num), 0, kMostArrowsBeyondTheFirst),  // a fan has this + 1 arrows
         within(COLUMN(CfgSkillMultiShoot, missile_angle), 0, kFullTurn),
         atLeast(COLUMN(CfgSkillMultiShoot, dmg_times), 0),
-        seconds(COLUMN(CfgSkillThrowBomb, cool_time)),
+        coolDown(COLUMN(CfgSkillThrowBomb, cool_time)),
         above(COLUMN(CfgSkillThrowBomb, curve_distance), 0),
         above(COLUMN(CfgSkillThrowBomb, dmg_radius), 0),
         seconds(COLUMN(CfgSkillThrowBomb, waiting_time)),
