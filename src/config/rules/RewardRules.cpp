@@ -18,7 +18,6 @@ constexpr std::array kQuestTypes = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 
 constexpr std::array kAchievementTypes = {1, 3, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21};
 
 constexpr std::size_t kMonsterKinds = 3;  // ordinary, elite, boss
-constexpr std::size_t kDaysPerWeek = 7;
 
 void checkItems(FaultReport& report) {
     std::set<std::string> icons;
@@ -51,8 +50,8 @@ void checkAchievements(FaultReport& report) {
 void checkSignIn(FaultReport& report) {
     for (const int first : {0, 1}) {
         const auto week = CfgCheckIn::where([&](const CfgCheckIn& day) { return day.isfirstweek == first; });
-        report.require(week.size() == kDaysPerWeek, placeOf<CfgCheckIn>(), "needs seven rows with isfirstweek {}",
-                       first);
+        report.require(std::ssize(week) == CfgCheckIn::kDaysPerWeek, placeOf<CfgCheckIn>(),
+                       "needs seven rows with isfirstweek {}", first);
     }
 }
 
