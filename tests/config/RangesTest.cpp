@@ -105,7 +105,9 @@ const Range kRanges[] = {
      {"0.01", "150", "1000"},
      {{"0", "0 must be above 0"}, {"1000.1", "1000.1 is above 1000, the most"}}},
     {{"CfgCharacters", 1, "range"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
-    {{"CfgMonsters", 1, "range"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
+    // Row 1 keeps the crowd at its reach, so it may be no longer than any other row's.
+    {{"CfgMonsters", 1, "range"}, {"0.01"}, {{"0", "0 must be above 0"}}},
+    {{"CfgMonsters", 2, "range"}, {"1000000"}, {}},
     {{"CfgCharacters", 1, "att_rate"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
     {{"CfgMonsters", 1, "att_rate"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
     {{"CfgSound", 1, "type"}, {"1", "2"}, {{"0", "0 is below 1"}, {"3", "3 is above 2, the most"}}},
@@ -220,7 +222,8 @@ const Range kRanges[] = {
      {"0", "45", "60"},
      {{"-0.1", "-0.1 is below 0"}, {"60.1", "60.1 is above 60, the most"}}},
     {{"CfgSkillSectorhit", 201, "hit_radius"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
-    {{"CfgSkillSectorhit", 201, "hit_angle"},
+    // The bear of row 204 carries the narrow warning, which every angle but the wide one shows.
+    {{"CfgSkillSectorhit", 204, "hit_angle"},
      {"1", "360"},
      {{"0", "0 is below 1"}, {"361", "361 is above 360, the most"}}},
     {{"CfgSkillSectorhit", 201, "dmg_times"}, {"0", "1000000"}, {{"-0.1", "-0.1 is below 0"}}},
