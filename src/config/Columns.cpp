@@ -23,8 +23,8 @@ bool contains(std::string_view text, char separator) {
     return text.find(separator) != text.npos;
 }
 
-/// Digits alone, after a sign: a whole number, however large.
-bool isWritten(std::string_view text) {
+/// Digits alone, after a sign: a whole number, however large it is.
+bool isWholeNumberText(std::string_view text) {
     text = trimmed(text);
     if (text.starts_with('-') || text.starts_with('+'))
         text.remove_prefix(1);
@@ -37,7 +37,7 @@ std::string numberFault(std::string_view text, std::string_view subject) {
     const char* kind = std::is_integral_v<Number> ? "a whole number" : "a number";
     if (trimmed(text).empty())
         return fmt::format("{}is empty, but has to be {}", subject, kind);
-    if (isWritten(text)) {
+    if (isWholeNumberText(text)) {
         const bool below = trimmed(text).starts_with('-');
         return fmt::format("{}is too {} for {}, which goes {} to {}", subject, below ? "small" : "large", kind,
                            below ? "down" : "up",
