@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+
+#include <fmt/format.h>
 
 #include "config/ConfigError.h"
 #include "engine/base/Text.h"
@@ -20,24 +23,51 @@ bool contains(std::string_view text, char separator) {
     return text.find(separator) != text.npos;
 }
 
+/// Digits alone, after a sign: a whole number, however large it is.
+bool isWholeNumberText(std::string_view text) {
+    text = trimmed(text);
+    if (text.starts_with('-') || text.starts_with('+'))
+        text.remove_prefix(1);
+    return !text.empty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+/// Why `text` is not a number of this type, said of `subject`: the cell, or an element of its list.
 template <class Number>
-Number parse(std::string_view text) {
+std::string numberFault(std::string_view text, std::string_view subject) {
+    const char* kind = std::is_integral_v<Number> ? "a whole number" : "a number";
+    if (trimmed(text).empty())
+        return fmt::format("{}is empty, but has to be {}", subject, kind);
+    if (isWholeNumberText(text)) {
+        const bool below = trimmed(text).starts_with('-');
+        return fmt::format("{}is too {} for {}, which goes {} to {}", subject, below ? "small" : "large", kind,
+                           below ? "down" : "up",
+                           below ? std::numeric_limits<Number>::lowest() : std::numeric_limits<Number>::max());
+    }
+    return subject.empty() ? fmt::format("not {}", kind) : fmt::format("{}is not {}", subject, kind);
+}
+
+template <class Number>
+Number parse(std::string_view text, std::string_view subject = {}) {
     const std::optional<Number> number = parseNumber<Number>(text);
     if (!number || !std::isfinite(*number))
-        throw ConfigError(std::is_integral_v<Number> ? "not a whole number" : "not a number");
+        throw ConfigError(numberFault<Number>(text, subject));
     return *number;
 }
 
 template <>
-std::string parse(std::string_view text) {
+std::string parse(std::string_view text, std::string_view) {
     return std::string(text);
 }
 
+/// Each element of a list of more than one is told by its place in the list.
 template <class Element>
 std::vector<Element> parseList(std::string_view text, char separator) {
+    const std::vector<std::string> pieces = split(text, separator);
     std::vector<Element> list;
-    for (const std::string& piece : split(text, separator))
-        list.push_back(parse<Element>(piece));
+    for (const std::string& piece : pieces)
+        list.push_back(parse<Element>(piece, pieces.size() == 1
+                                                 ? std::string()
+                                                 : fmt::format("element {} of {} ", list.size() + 1, pieces.size())));
     return list;
 }
 

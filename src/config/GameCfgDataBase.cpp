@@ -28,6 +28,23 @@ std::optional<int> findKeyColumn(const CsvReaderByString& csv) {
     return std::nullopt;
 }
 
+/// Why a row has more cells than row 2 names: empty ones beyond them are what commas at the end of its line make;
+/// otherwise the first one beyond them is told, as a comma too many inside the line moves the cells after it.
+std::string tooManyCells(const CsvReaderByString& csv, int row, int named) {
+    const int cells = csv.CellCount(row);
+    const std::string counts = fmt::format("{} cells, more than the {} that row 2 names", cells, named);
+    bool emptyBeyond = true;
+    for (int col = named + 1; col <= cells; ++col)
+        emptyBeyond = emptyBeyond && csv(row, col).empty();
+    if (!emptyBeyond)
+        return fmt::format(R"({} (row {}, column {}, cell "{}"))", counts, row, named + 1, csv(row, named + 1));
+    const int commas = cells - named;
+    return commas == 1
+               ? fmt::format("{}, as a comma at the end of the line makes (row {}, column {})", counts, row, named + 1)
+               : fmt::format("{}, as {} commas at the end of the line make (row {}, column {})", counts, commas, row,
+                             named + 1);
+}
+
 /// Tells a row that is not of the table's shape at the row itself: every cell of a row beyond those that row 2 names
 /// would be read under no name, as if the fault were in row 2.
 void checkShape(const CsvReaderByString& csv) {
@@ -40,11 +57,14 @@ void checkShape(const CsvReaderByString& csv) {
         if (row >= kFirstDataRow && cells == 1 && csv(row, 1).empty())
             throw ConfigError(fmt::format("a blank line (row {})", row));
         if (cells > named)
-            throw ConfigError(
-                fmt::format("{} cells, more than the {} that row 2 names, as a comma at the end of the line "
-                            "makes (row {}, column {})",
-                            cells, named, row, named + 1));
+            throw ConfigError(tooManyCells(csv, row, named));
     }
+}
+
+/// The place of a cell, for a fault in it: an empty one needs no text of its own.
+std::string cellPlace(int row, int col, std::string_view name, std::string_view cell) {
+    return cell.empty() ? fmt::format(R"(row {}, column {} "{}")", row, col, name)
+                        : fmt::format(R"(row {}, column {} "{}", cell "{}")", row, col, name, cell);
 }
 
 /// The innermost watch, or null.
@@ -109,8 +129,7 @@ std::unique_ptr<GameCfgDataBase::AnyRows> GameCfgDataBase::ReadConfigData(std::s
                 if (col == keyColumn && !table->indexByKey.emplace(record.keyText(name), index).second)
                     throw ConfigError("an earlier row has the same id");
             } catch (const ConfigError& error) {
-                throw ConfigError(
-                    fmt::format(R"({} (row {}, column {} "{}", cell "{}"))", error.what(), row, col, name, cell));
+                throw ConfigError(fmt::format("{} ({})", error.what(), cellPlace(row, col, name, cell)));
             }
         }
     }

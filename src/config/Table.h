@@ -35,8 +35,11 @@ struct Table : GameCfgDataBase {
     std::string place() const { return fileOf(Row::GetFilePath()) + ": id " + std::to_string(id); }
 
     /// Throws `BadCell` for the cell of this row in `column`, whose text is `cell`, as
-    /// `GameConfig/CfgLevel.csv: id 1, column "chapter_icon": expected zj and a number, not "z"`.
+    /// `GameConfig/CfgLevel.csv: id 1, column "chapter_icon": expected zj and a number, not "z"`, or, for an empty
+    /// one, `...: is empty, but has to hold zj and a number`.
     [[noreturn]] void refuse(std::string_view column, std::string_view cell, std::string_view expected) const {
+        if (cell.empty())
+            throw BadCell(fmt::format(R"({}, column "{}": is empty, but has to hold {})", place(), column, expected));
         throw BadCell(fmt::format(R"({}, column "{}": expected {}, not "{}")", place(), column, expected, cell));
     }
 

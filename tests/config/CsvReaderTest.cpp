@@ -28,6 +28,7 @@ TEST(CsvReader, SplitsLinesAndCells) {
         {"", {}},
         {"a\nb\r\nc\rd\n", {{"a"}, {"b"}, {"c"}, {"d"}}},
         {"a,b\n\nc", {{"a", "b"}, {"", ""}, {"c", ""}}},
+        {"a,b,\nc,,", {{"a", "b", ""}, {"c", "", ""}}},  // a comma at the end of a line makes an empty cell
         {R"("a,b",c)", {{"a,b", "c"}}},
         {R"(",",",,")", {{",", ",,"}}},
         {R"("a""b","""q""")", {{R"(a"b)", R"("q")"}}},

@@ -66,6 +66,8 @@ constexpr Spoil kSpoils[] = {
      R"(GameConfig/CfgCheckIn.csv: id 4, column "rewarditem": names 99, which GameConfig/CfgItems.csv does not have)"},
     {"CfgCheckIn", "\n4,4,1,", "\n4,4,4,",
      R"(GameConfig/CfgCheckIn.csv: id 4, column "rewardtype": is 4, not one of 1, 2, 3)"},
+    {"CfgCheckIn", "\n4,4,1,", "\n4,4,,",
+     R"(GameConfig/CfgCheckIn.csv: id 4, column "rewardtype": is empty, but has to be one of 1, 2, 3)"},
     {"CfgCheckIn", "\n5,5,1,2,200,", "\n5,5,1,2,0,",
      R"(GameConfig/CfgCheckIn.csv: id 5, column "num": must be above 0, not 0)"},
 
@@ -121,6 +123,8 @@ constexpr Spoil kSpoils[] = {
     // Skills and buffs are rows of the table whose range holds their ids.
     {"CfgSkillList", "CfgSkillDash", "CfgSkillDASH",
      R"(GameConfig/CfgSkillList.csv: id 2, column "name": names CfgSkillDASH, which is not a table)"},
+    {"CfgSkillList", "CfgSkillDash", "",
+     R"(GameConfig/CfgSkillList.csv: id 2, column "name": is empty, but has to name a table)"},
     {"CfgCharacters", ",1|2|3|4,head_tufka,", ",1|2|3|98,head_tufka,",
      R"(GameConfig/CfgCharacters.csv: id 1, column "skill": names 98, which GameConfig/CfgSkillMelee.csv does not have)"},
     {"CfgMonsters", ",1.8,5,houzi_tushou", ",1.8,500,houzi_tushou",

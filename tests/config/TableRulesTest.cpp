@@ -240,6 +240,24 @@ TEST_F(TableRulesTest, EachValueOutOfItsRangeIsToldAtItsCell) {
     }
 }
 
+TEST_F(TableRulesTest, ASweepsBlowFallsBeforeItsEndFromItsStartAndFromItsWarning) {
+    // The bears end a sweep 1.5 s after its warning, the wolf and the pig 2 s after its start at the earliest.
+    struct Timing {
+        const char* prepare;
+        const char* blow;
+        bool falls;
+    };
+    const Timing timings[] = {{"0.2", "1.4", true}, {"0.2", "1.6", false}, {"1.1", "0.8", true}, {"1.1", "1.2", false}};
+    for (const auto& [prepare, blow, falls] : timings) {
+        spoil({"CfgSkillSectorhit", 207, "prepare_time", prepare});
+        setCell("CfgSkillSectorhit", 207, "dmg_time", blow);
+        std::set<std::string> expected;
+        if (!falls)
+            expected.insert("GameConfig/CfgSkillSectorhit.csv: id 207: the blow falls after the end");
+        EXPECT_EQ(faults(), expected) << prepare << " " << blow;
+    }
+}
+
 TEST_F(TableRulesTest, TheGameRunsTheRulesThatPlayNeedsAndLeavesTheCampaignsDesignToTheChecker) {
     enum class Who { Game, CheckerOnly };
     struct Split {

@@ -81,27 +81,60 @@ TEST_F(TableLoader, ToleratesMissingColumnsShortRowsAndNoRows) {
 
 TEST_F(TableLoader, NamesTableRowColumnAndCellOfAFault) {
     const std::pair<std::optional<std::string>, const char*> cases[] = {
-        {std::nullopt, "GameConfig/Sample.csv: there is no such file"},
-        {"\nid,rate\n\n1,fast", R"(GameConfig/Sample.csv: not a number (row 4, column 2 "rate", cell "fast"))"},
-        {"\nid,rate\n\n1,nan", "not a number"},
-        {"\nid\n\n1\n\n2", "GameConfig/Sample.csv: a blank line (row 5)"},
+        {std::nullopt, "there is no such file"},
+        {"\nid,rate\n\n1,fast", R"(not a number (row 4, column 2 "rate", cell "fast"))"},
+        {"\nid,rate\n\n1,nan", R"(not a number (row 4, column 2 "rate", cell "nan"))"},
+        {"\nid\n\n1\n\n2", "a blank line (row 5)"},
         {"\nid,rate\n\n1,2\n\n", "a blank line (row 5)"},
+        // Cells beyond those that row 2 names: commas at the end of the line, or one too many inside it
         {"\nid,rate\n\n1\n2,3,\n3,4",
          "3 cells, more than the 2 that row 2 names, as a comma at the end of the line makes (row 5, column 3)"},
-        {"\nid,rate\n\n1,2,,", "4 cells, more than the 2 that row 2 names"},
+        {"\nid,rate\n\n1,2,,",
+         "4 cells, more than the 2 that row 2 names, as 2 commas at the end of the line make (row 4, column 3)"},
+        {"\nid,rate\n\n1,2,3", R"(3 cells, more than the 2 that row 2 names (row 4, column 3, cell "3"))"},
+        {"\nid,rate\n\n1,2,3,", R"(4 cells, more than the 2 that row 2 names (row 4, column 3, cell "3"))"},
+        {"\nid,name\n\n1,a,b", R"(3 cells, more than the 2 that row 2 names (row 4, column 3, cell "b"))"},
+        {"a,b\nid\n\n1", R"(2 cells, more than the 1 that row 2 names (row 1, column 2, cell "b"))"},
         {"\nid,\n\n1,2", "a column without a name (row 2, column 2)"},
-        {"\nid\n\n1.5", "not a whole number"},
-        {"\nid\n\n2147483648", "not a whole number"},
-        {"\nid,ints\n\n1,7||9", R"(cell "7||9")"},
-        {"\nid\n\n1\n01", "an earlier row has the same id (row 5"},
-        {"\nid,Name\n\n1,x", R"(names no field of this table for the column (row 4, column 2 "Name")"},
-        {"a,b\nid\n\n1", "(row 1, column 2)"},
-        {"\nid\n\n\"1", "GameConfig/Sample.csv: CSV文件的格式有错误 (row 4"},
+        // Numbers: empty, too large for the field, or not a number at all
+        {"\nid,rate\n\n1,", R"(is empty, but has to be a number (row 4, column 2 "rate"))"},
+        {"\nid,rate\n\n1", R"(is empty, but has to be a number (row 4, column 2 "rate"))"},
+        {"\nid\n\n1.5", R"(not a whole number (row 4, column 1 "id", cell "1.5"))"},
+        {"\nid\n\n2147483648",
+         R"(is too large for a whole number, which goes up to 2147483647 (row 4, column 1 "id", cell "2147483648"))"},
+        {"\nid\n\n-2147483649",
+         R"(is too small for a whole number, which goes down to -2147483648 (row 4, column 1 "id", cell "-2147483649"))"},
+        {"\nid,big\n\n1,9223372036854775808",
+         R"(is too large for a whole number, which goes up to 9223372036854775807 (row 4, column 2 "big", cell "9223372036854775808"))"},
+        {"\nid,ints\n\n1,7||9",
+         R"(element 2 of 3 is empty, but has to be a whole number (row 4, column 2 "ints", cell "7||9"))"},
+        {"\nid,ints\n\n1,7|3000000000",
+         R"(element 2 of 2 is too large for a whole number, which goes up to 2147483647 (row 4, column 2 "ints", cell "7|3000000000"))"},
+        {"\nid,ints\n\n1,7|x", R"(element 2 of 2 is not a whole number (row 4, column 2 "ints", cell "7|x"))"},
+        {"\nid,pairs\n\n1,1&&2",
+         R"(element 2 of 3 is empty, but has to be a whole number (row 4, column 2 "pairs", cell "1&&2"))"},
+        // The row and the column themselves
+        {"\nid\n\n1\n01", R"(an earlier row has the same id (row 5, column 1 "id", cell "01"))"},
+        {"\nid,Name\n\n1,x", R"(row 2 names no field of this table for the column (row 4, column 2 "Name", cell "x"))"},
+        {"\nid\n\n\"1", "CSV文件的格式有错误 (row 4: a quote is never closed)"},
     };
     for (const auto& [csv, message] : cases) {
         serve(csv);
-        EXPECT_THAT([] { Sample::rows(); }, ThrowsMessage<BrokenTable>(HasSubstr(message)));
+        EXPECT_THAT([] { Sample::rows(); },
+                    ThrowsMessage<BrokenTable>(testing::StrEq(std::string("GameConfig/Sample.csv: ") + message)))
+            << csv.value_or("no file");
     }
+}
+
+TEST_F(TableLoader, RefusesACellThatTheCodeTakesApartByWhatItHoldsOrThatItIsEmpty) {
+    const Sample& row = Sample::byId(3);
+    const std::pair<const char*, const char*> cases[] = {
+        {"z", R"(GameConfig/Sample.csv: id 3, column "name": expected zj and a number, not "z")"},
+        {"", R"(GameConfig/Sample.csv: id 3, column "name": is empty, but has to hold zj and a number)"},
+    };
+    for (const auto& [cell, message] : cases)
+        EXPECT_THAT([&] { row.refuse("name", cell, "zj and a number"); },
+                    ThrowsMessage<BadCell>(testing::StrEq(message)));
 }
 
 TEST_F(TableLoader, AMissingRowAndABrokenTableBothGoPastTheGuardOfAHook) {

@@ -3,6 +3,7 @@
 #include "core/events/EventMgr.h"
 #include "engine/java/Host.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/storage/SaveStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Pointer.h"
 
@@ -126,5 +127,78 @@ INSTANTIATE_TEST_SUITE_P(, HookFaults, testing::ValuesIn(kHooks), [](const testi
     std::erase(name, ' ');
     return name;
 });
+
+/// Saves in each set-up step that it is given: the first one saves "kept" and is over, the next one saves "lost" and
+/// throws, leaving the scene half made.
+int setUpSteps = 0;
+void saveInSetUp() {
+    if (setUpSteps++ == 0) {
+        SaveStore::get().save("kept", 1);
+        return;
+    }
+    SaveStore::get().save("lost", 1);
+    throw std::runtime_error("out of ink");
+}
+
+/// Saves in its *created* or in its *first frame*, as `hook` says.
+struct Keeper : Component {
+    void describe(Fields& fields) override { fields("hook", hook); }
+    void onCreate() override {
+        if (hook == "create")
+            saveInSetUp();
+    }
+    void onStart() override {
+        if (hook == "start")
+            saveInSetUp();
+    }
+    std::string hook;
+};
+
+/// A set-up step that saves and is over, then in the same frame one that saves and is half made. A *created* that
+/// saves is of a disabled component, so that no *enabled* ends between the two.
+struct HalfMadeStep {
+    const char* step;
+    Callback arm;
+};
+
+void PrintTo(const HalfMadeStep& halfMade, std::ostream* out) {
+    *out << halfMade.step;
+}
+
+class SetUpSaves : public CoreTest, public testing::WithParamInterface<HalfMadeStep> {
+protected:
+    SetUpSaves() {
+        ComponentTypes::get().add<Keeper>();
+        write("Scenes/Kept.json",
+              R"({"children": [{"Keeper": {"hook": "create", "enabled": false}}, {"Keeper": {"hook": "create"}}]})");
+        write("Scenes/KeptOnce.json", R"({"children": [{"Keeper": {"hook": "create", "enabled": false}}]})");
+        setUpSteps = 0;
+    }
+};
+
+TEST_P(SetUpSaves, AStepThatIsOverKeepsItsSavesAndTheOneThatIsHalfMadeIsPutBack) {
+    GetParam().arm();
+    EXPECT_THAT([this] { frames(3); }, testing::ThrowsMessage<HalfMade>(HasSubstr(GetParam().step)));
+    EXPECT_EQ(setUpSteps, 2);
+    EXPECT_TRUE(SaveStore::get().contains("kept"));
+    EXPECT_FALSE(SaveStore::get().contains("lost"));
+}
+
+const HalfMadeStep kHalfMadeSteps[] = {
+    {"as it was created", [] { SceneLoader::get().load("Kept"); }},
+    {"in its first frame",
+     [] {
+         build(R"({"Keeper": {"hook": "start"}})");
+         build(R"({"Keeper": {"hook": "start"}})");
+     }},
+    {"the end of its loading", [] { SceneLoader::get().load("KeptOnce").onComplete = saveInSetUp; }},
+};
+
+INSTANTIATE_TEST_SUITE_P(, SetUpSaves, testing::ValuesIn(kHalfMadeSteps),
+                         [](const testing::TestParamInfo<HalfMadeStep>& step) {
+                             std::string name = step.param.step;
+                             std::erase(name, ' ');
+                             return name;
+                         });
 
 }  // namespace

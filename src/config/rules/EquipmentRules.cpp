@@ -10,7 +10,8 @@
 
 namespace {
 
-/// Below this much attack and life together, all pieces tie at fight power 1.
+/// A piece rates (10 + attack) x (10 + life) / 1000, rounded up: with less attack and life together than this it can
+/// rate 1, the least, and not be told from the weakest pieces.
 constexpr int kLeastStats = 100;
 constexpr int kTutorialStrengthenings = 3, kLargestGain = 3;
 

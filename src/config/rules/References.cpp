@@ -222,8 +222,13 @@ Rule namesByKind(Column<Row, int> column, Column<Row, std::string> kind, std::ve
     });
     return [=](FaultReport& report) {
         forEachRow<Row>(report, [&](const Row& row) {
-            report.require(kindOf(row).has_value(), kind.placeIn(row), "is {}, not one of {}", row.*kind.field,
-                           fmt::join(kinds | std::views::transform(&Kind<Row>::value), ", "));
+            if (kindOf(row))
+                return;
+            const std::string& value = row.*kind.field;
+            const std::string values =
+                fmt::format("{}", fmt::join(kinds | std::views::transform(&Kind<Row>::value), ", "));
+            report.fault(kind.placeIn(row), value.empty() ? fmt::format("is empty, but has to be one of {}", values)
+                                                          : fmt::format("is {}, not one of {}", value, values));
         });
         ids(report);
     };
@@ -234,8 +239,10 @@ template <class Row>
 Rule namesTable(Column<Row, std::string> column) {
     return [=](FaultReport& report) {
         forEachRow<Row>(report, [&](const Row& row) {
-            report.require(tableNamed(row.*column.field), column.placeIn(row), "names {}, which is not a table",
-                           row.*column.field);
+            const std::string& name = row.*column.field;
+            if (!tableNamed(name))
+                report.fault(column.placeIn(row), name.empty() ? std::string("is empty, but has to name a table")
+                                                               : fmt::format("names {}, which is not a table", name));
         });
     };
 }

@@ -66,7 +66,8 @@ private:
 };
 
 /// Runs a hook or callback so that an exception ends only that call. False if it threw. A `Fatal` one goes on up. Every
-/// callback that the engine runs comes this way, and its end is told here.
+/// callback that the engine runs comes this way, and its end is told here; only the steps that set a scene up go
+/// through `settingUp`, which tells their end as well.
 template <class Function>
 bool guarded(Function&& function) {
     const CallbackEnd callback;

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 
@@ -39,7 +40,7 @@ SDL_Window* openWindow(const std::string& title, PixelSize size) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_Window* window =
         SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.width, size.height,
-                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                         SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window)
         fail("cannot open a window");
     SDL_SetWindowMinimumSize(window, kSmallestSize.width, kSmallestSize.height);
@@ -175,11 +176,14 @@ void Window::handle(const SDL_Event& event) {
 }
 
 void Window::present() {
-    if (!isVisible())
+    if (shown && !isVisible())
         return;
     PixelSize pixels;
     SDL_GL_GetDrawableSize(window.get(), &pixels.width, &pixels.height);
     Renderer::get().draw(pixels);
+    // Drawn before it is shown, so that the first thing the player sees is the first frame, not an empty window.
+    if (!std::exchange(shown, true))
+        SDL_ShowWindow(window.get());
     SDL_GL_SwapWindow(window.get());
 }
 

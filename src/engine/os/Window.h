@@ -13,7 +13,9 @@ union SDL_Event;
 namespace engine {
 
 /// The game's resizable window and its GL context. It feeds the mouse or the first finger to the Pointer and keys to
-/// the Keyboard, and paces the frames. It has to outlive the Engine, whose textures live in its context.
+/// the Keyboard, and paces the frames. It has to outlive the Engine, whose textures live in its context. It stays
+/// hidden until the first frame is drawn, so that a game that refuses its content as it starts ends with its one line
+/// and never shows an empty window.
 class Window {
 public:
     /// Without a size it is as large as fits the display, and a size too large for the display is shrunk to fit.
@@ -25,7 +27,7 @@ public:
     float waitForFrame();
     /// Hands on the input that has arrived. False once the player has closed the window.
     bool handleEvents();
-    /// Draws the scene and shows it.
+    /// Draws the scene and shows it; the first time, it shows the window too.
     void present();
 
 private:
@@ -48,6 +50,8 @@ private:
     std::unique_ptr<void, void (*)(void*)> context;
     std::optional<Clock::time_point> lastFrame;
     Clock::time_point lastActivity = Clock::now();
+    /// The first frame has been drawn, and the window shown with it.
+    bool shown = false;
 };
 
 }  // namespace engine

@@ -267,6 +267,11 @@ TEST_F(StorageTest, OnlyTheCallbackThatAFaultCutsShortIsPutBackAndTheOnesBeforeI
         store().save("claimed", 1);
     });
     owner.after(0, [] {
+        // An ordinary exception ends only this callback, and the game goes on from what it saved.
+        store().save("keys", 2);
+        throw std::runtime_error("the key's icon is torn");
+    });
+    owner.after(0, [] {
         store().save("gold", 90);
         guarded([] { store().save("chest", 1); });  // a listener that it calls is a part of it
         throw ContentError("Prefabs/Chest.json", "torn");
@@ -277,6 +282,7 @@ TEST_F(StorageTest, OnlyTheCallbackThatAFaultCutsShortIsPutBackAndTheOnesBeforeI
     EXPECT_EQ(onDisk("diamonds"), "30");
     EXPECT_EQ(onDisk("gold"), "250");
     EXPECT_EQ(onDisk("claimed"), "1");
+    EXPECT_EQ(onDisk("keys"), "2");
     EXPECT_EQ(onDisk("chest"), "");
 }
 
