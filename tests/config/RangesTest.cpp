@@ -411,6 +411,9 @@ TEST_F(RangesTest, AChapterPictureIsNumberedWithinItsFolders) {
         set(icon, value);
         EXPECT_THAT(faults(), testing::Contains(shapeFault(value))) << value;
     }
+    set(icon, "");
+    EXPECT_THAT(faults(), testing::Contains(
+                              fmt::format("{}: is empty, but has to be zj and a number from 1 to 20", placeOf(icon))));
 }
 
 }  // namespace

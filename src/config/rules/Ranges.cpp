@@ -175,9 +175,14 @@ template <class Row>
 Rule shaped(Column<Row, std::string> column, std::string shape, std::string what) {
     return [=, pattern = std::regex(shape)](FaultReport& report) {
         report.attempt(placeOf<Row>(), [&] {
-            for (const Row& row : Row::rows())
-                report.require(std::regex_match(row.*column.field, pattern), column.placeIn(row),
-                               "expected {}, not \"{}\"", what, row.*column.field);
+            for (const Row& row : Row::rows()) {
+                const std::string& text = row.*column.field;
+                if (text.empty())
+                    report.fault(column.placeIn(row), fmt::format("is empty, but has to be {}", what));
+                else
+                    report.require(std::regex_match(text, pattern), column.placeIn(row), "expected {}, not \"{}\"",
+                                   what, text);
+            }
         });
     };
 }

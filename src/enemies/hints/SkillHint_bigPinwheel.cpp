@@ -1,5 +1,6 @@
 #include "enemies/hints/SkillHint_bigPinwheel.h"
 
+#include "config/Saturated.h"
 #include "config/tables/SkillTables.h"
 #include "enemies/Blows.h"
 
@@ -17,7 +18,8 @@ void SkillHint_bigPinwheel::OnPlay(const CfgSkillBigPinwheel& skill) {
     row = &skill;
     timer = 0;
     damageperTime = skill.dmg_interval;
-    damageCount = skill.dmg_interval > 0 ? int(skill.last_time / skill.dmg_interval) : 0;
+    // At most one strike falls in a frame, so a tiny interval makes many strikes over frames, never a long loop.
+    damageCount = skill.dmg_interval > 0 ? Saturated::truncated(skill.last_time / skill.dmg_interval) : 0;
 
     wheel = GetSkillHintObj(skill.effect_prepare);
     phase = wheel ? Phase::Warning : Phase::Over;
