@@ -1,6 +1,7 @@
 #include "combat/LivingItem.h"
 
 #include "combat/buffs/BuffManage.h"
+#include "config/Saturated.h"
 #include "core/log/Debugger.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Random.h"
@@ -40,8 +41,12 @@ std::vector<Ref<Visual>> LivingItem::findSurfaces() const {
 }
 
 HpViewHelp& LivingItem::InitHpUI(Node& hpui, bool isMons) {
-    hpViewhelp = std::make_unique<HpViewHelp>(hpui, int(maxHp), isMons);
+    hpViewhelp = std::make_unique<HpViewHelp>(hpui, Saturated::truncated(maxHp), isMons);
     return *hpViewhelp;
+}
+
+float LivingItem::heldLife(double life) {
+    return float(std::min<double>(life, Saturated::kMost));
 }
 
 void LivingItem::UpdateHpPos() {
@@ -86,7 +91,7 @@ void LivingItem::strike(LivingItem& victim, float dmgTimes, AttackType type) {
 void LivingItem::OnAttack(const Hit& hit) {
     if (isInvinc() || isDead)
         return;
-    ChangeHp(int(receiveHit(hit)));
+    ChangeHp(Saturated::truncated(receiveHit(hit)));
     AttackToDieDeal(hit);
 }
 

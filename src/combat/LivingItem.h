@@ -93,6 +93,8 @@ protected:
     }
 
     void UpdateHpPos();
+    /// A life as its HP bar counts it, in an int: a boss's life times its level's growth can pass the top.
+    static float heldLife(double life);
     /// The distance of one walking step: a fixed share of its speed, whatever the step's length.
     float stride() const { return moveSpeed * kWalkRatio; }
     /// The meshes that flash when it is hit.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -51,5 +52,10 @@ inline constexpr Kit kKits[] = {
     {"the bear leader", {kBearSweep, kBearDash, kBearRain}},
     {"the tiger", {kTigerSlam, kTigerWave, kTigerWhirl}},
 };
+
+/// Whether a monster whose row in CfgMonsters lists the skills `listed` is of the kit's kind.
+inline bool isOfKind(const auto& listed, const Kit& kit) {
+    return std::ranges::any_of(listed, [&](int id) { return id != 0 && std::ranges::count(kit.skills, id) > 0; });
+}
 
 }  // namespace MonsterSkills

@@ -27,6 +27,9 @@ inline constexpr int kStartSkillTalent = 5;
 /// The settlement's test mode hands out pieces of CfgEquipments with ids from 1 up to this one.
 inline constexpr int kLastTestPiece = 60;
 
+/// The row of CfgMonsters whose range keeps the crowd off the hero.
+inline constexpr int kCrowdKeeper = 1;
+
 /// The rows of CfgMonsters that fight as bare-hand monkeys.
 inline constexpr std::array kBareHandMonkeys = {1, 18, 21, 25, 32};
 

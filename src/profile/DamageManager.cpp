@@ -1,7 +1,6 @@
 #include "profile/DamageManager.h"
 
-#include <cmath>
-
+#include "config/Saturated.h"
 #include "core/log/Debugger.h"
 #include "engine/storage/SaveStore.h"
 #include "profile/Decimals.h"
@@ -23,9 +22,9 @@ Number warnAndGive(Number fallback, std::string_view warning) {
     return fallback;
 }
 
-/// The one rounding of fight power, for the hero and for a piece alike.
+/// The one rounding of fight power, for the hero and for a piece alike. A power beyond the int shows as its top.
 int roundedUpPower(double totalAttack, double totalLife) {
-    return int(std::ceil(DamageManager::FightingCapacity(totalAttack, totalLife)));
+    return Saturated::roundedUp(DamageManager::FightingCapacity(totalAttack, totalLife));
 }
 
 float rollDamage(float attack, float factor, float decrease, std::string_view warning) {

@@ -1,5 +1,6 @@
 #include "profile/ObjectExtension.h"
 
+#include "config/Saturated.h"
 #include "config/tables/CreatureTables.h"
 #include "config/tables/GeneralTables.h"
 #include "core/Util.h"
@@ -20,8 +21,8 @@ UserItemInfo& purse() {
 }
 
 /// Changes a balance within 0 and `most`, saves it, and gives its new value.
-int change(int& balance, int count, int most = std::numeric_limits<int>::max()) {
-    balance = int(std::clamp<std::int64_t>(std::int64_t(balance) + count, 0, most));
+int change(int& balance, std::int64_t count, int most = std::numeric_limits<int>::max()) {
+    balance = Saturated::clamped(balance + count, 0, most);
     game().SaveUser();
     return balance;
 }

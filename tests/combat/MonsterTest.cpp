@@ -3,6 +3,7 @@
 #include "CombatTest.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
+#include "profile/KeyType.h"
 
 using namespace engine;
 
@@ -41,6 +42,28 @@ TEST_F(MonsterTest, ItsLifeComesFromItsRowAndTheLevelAndItsReadySkillsAreDrawnEv
     slots.ResetSkillCd(first);
     slots.ResetSkillCd(second);
     EXPECT_EQ(slots.GetAvailableSkillIdx(), SkillSlots::kNone);
+}
+
+TEST_F(MonsterTest, ALifeBeyondAnIntIsHeldAtItsTopAndStillTakesEveryHit) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    const int life = CfgMonsters::byId(kMonkey).life;
+    const struct {
+        float lifeUp;
+        int held;
+    } cases[] = {{2'000'000.f, 2'000'000 * life}, {1e7f, kTop}, {1e30f, kTop}};
+    for (const auto& [lifeUp, held] : cases) {
+        ArmyItem& monster = dummy({0, 0, 10}, lifeUp);
+        EXPECT_EQ(monster.GetCurHp(), held) << lifeUp;
+        monster.OnAttack({.amount = -12.7f});
+        EXPECT_EQ(monster.GetCurHp(), held - 12) << lifeUp;
+        EXPECT_FALSE(monster.isDead);
+        EXPECT_EQ(lostHp(monster), 12);
+    }
+
+    saves().save(KeyType::roleAttr, RoleAttr{.attack = 100, .life = kTop, .att_up = 0, .life_up = 1});
+    auto& strong = instantiate(*ResManager::LoadCharactorPfb("tufka"), &arena->node()).require<TufkaItem>();
+    arena->giveBar(strong, false);
+    EXPECT_EQ(strong.GetCurHp(), kTop) << "the hero's life, doubled by his stars";
 }
 
 TEST_F(MonsterTest, ABossDiesInSlowMotionAndComesBackAsAnOrdinaryMonster) {

@@ -115,8 +115,8 @@ TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
         // Monsters, their skills and the levels
         {{"CfgMonsters", 2, "unit_type", "5"}, "CfgMonsters.csv: id 2: unit_type is 2, 3 or 4"},
         {{"CfgMonsters", 2, "range", "1"},
-         "CfgMonsters.csv: id 2: the crowd is kept at row 1's range, so a shorter "
-         "one never reaches the hero"},
+         "CfgMonsters.csv: id 2, column \"range\": 1 is shorter than the 5.5 of id 1, at which the crowd is kept off "
+         "the hero, so it never reaches him"},
         {{"CfgSkillSectorhit", 201, "dmg_time", "5"}, "CfgSkillSectorhit.csv: id 201: the blow falls after the end"},
         {{"CfgMonsterPool", 11, "monster_boss", "1"},
          "CfgMonsterPool.csv: id 11: num_boss is -1, or counts monsters of "
@@ -190,10 +190,9 @@ TEST_F(TableRulesTest, EachValueOutOfItsRangeIsToldAtItsCell) {
         {{"CfgEquipmentEnhance", 3, "coinConsume", "-1"},
          "CfgEquipmentEnhance.csv: id 3, column \"coinConsume\": -1 is below 0"},
         {{"CfgCommon", 19, "value", "-60"}, "CfgCommon.csv: id 19, column \"value\": -60 is below 0"},
-        {{"CfgShopChest", 1, "scroll_output", "0"},
-         "CfgShopChest.csv: id 1, column \"scroll_output\": 0 must be above 0"},
+        {{"CfgShopChest", 1, "scroll_output", "-1"}, "CfgShopChest.csv: id 1, column \"scroll_output\": -1 is below 0"},
         {{"CfgShopChest", 1, "coin_output", "0"}, "CfgShopChest.csv: id 1, column \"coin_output\": 0 must be above 0"},
-        {{"CfgTalentUpgrade", 2, "consume", "0"}, "CfgTalentUpgrade.csv: id 2, column \"consume\": 0 must be above 0"},
+        {{"CfgTalentUpgrade", 2, "consume", "-1"}, "CfgTalentUpgrade.csv: id 2, column \"consume\": -1 is below 0"},
         {{"CfgEquipmentConvert", 1, "convert_num", "0"},
          "CfgEquipmentConvert.csv: id 1, column \"convert_num\": 0 must be above 0"},
         {{"CfgLevelReward", 1, "coin", "-5"}, "CfgLevelReward.csv: id 1, column \"coin\": -5 is below 0"},
@@ -204,29 +203,25 @@ TEST_F(TableRulesTest, EachValueOutOfItsRangeIsToldAtItsCell) {
         {{"CfgCharacters", 2, "move_speed", "-18"},
          "CfgCharacters.csv: id 2, column \"move_speed\": -18 must be above 0"},
         {{"CfgMissile", 1, "speed", "0"}, "CfgMissile.csv: id 1, column \"speed\": 0 must be above 0"},
-        {{"CfgCommon", 8, "value", "0"}, "CfgCommon.csv: id 8, column \"value\": 0 must be above 0"},
+        {{"CfgCommon", 8, "value", "0"}, "CfgCommon.csv: id 8, column \"value\": 0 is below 1"},
         {{"CfgCommon", 32, "value", "0"}, "CfgCommon.csv: id 32, column \"value\": 0 must be above 0"},
         {{"CfgSkillBigPinwheel", 450, "dmg_interval", "0"},
          "CfgSkillBigPinwheel.csv: id 450, column \"dmg_interval\": 0 must be above 0"},
-        {{"CfgBuffDot", 550, "dmg_time", "0"}, "CfgBuffDot.csv: id 550, column \"dmg_time\": 0 must be above 0"},
-        {{"CfgMonsters", 1, "life", "999999999"},
-         "CfgMonsters.csv: id 1, column \"life\": 999999999 is above 1000000, the most"},
-        {{"CfgCharacters", 1, "move_speed", "1000"},
-         "CfgCharacters.csv: id 1, column \"move_speed\": 1000 is above 100, the most"},
-        {{"CfgSkillMultiShoot", 400, "prepare_time", "999"},
-         "CfgSkillMultiShoot.csv: id 400, column \"prepare_time\": 999 is above 30, the most"},
+        {{"CfgCommon", 8, "value", "0.5"},
+         "CfgCommon.csv: id 8, column \"value\": 0.5 is read as the whole number 0: 0 is below 1"},
         {{"CfgLevelInfo", 1, "scene_type", "0"}, "CfgLevelInfo.csv: id 1, column \"scene_type\": 0 is below 1"},
         {{"CfgCommon", 7, "value", "0"}, "CfgCommon.csv: id 7, column \"value\": 0 is below 1"},
         // Counts that the game loops over, and chances
-        {{"CfgSkillBurstShoot", 350, "shoot_num", "100000"},
-         "CfgSkillBurstShoot.csv: id 350, column \"shoot_num\": 100000 is above 20, the most"},
-        {{"CfgSkillMultiShoot", 400, "missile_num", "0"},
-         "CfgSkillMultiShoot.csv: id 400, column \"missile_num\": 0 is below 1"},
+        {{"CfgSkillBurstShoot", 350, "shoot_num", "-1"},
+         "CfgSkillBurstShoot.csv: id 350, column \"shoot_num\": -1 is below 0"},
+        {{"CfgSkillMultiShoot", 400, "missile_num", "100000"},
+         "CfgSkillMultiShoot.csv: id 400, column \"missile_num\": 100000 is above 49, the most"},
         {{"CfgMonsterPool", 1, "num_common", "4000"},
          "CfgMonsterPool.csv: id 1, column \"num_common\": 4000 is above 10, the most"},
-        {{"CfgLevelReward", 1, "equipment_times", "1000000"},
-         "CfgLevelReward.csv: id 1, column \"equipment_times\": 1000000 is above 100, the most"},
-        {{"CfgAceSkill", 1, "times", "0"}, "CfgAceSkill.csv: id 1, column \"times\": 0 is below 1"},
+        {{"CfgLevelReward", 1, "equipment_times", "-1"},
+         "CfgLevelReward.csv: id 1, column \"equipment_times\": -1 is below 0"},
+        {{"CfgAceSkill", 1, "times", "1000000"},
+         "CfgAceSkill.csv: id 1, column \"times\": 1000000 is above 10000, the most"},
         {{"CfgTalent", 1, "max_level", "999999999"},
          "CfgTalent.csv: id 1, column \"max_level\": 999999999 is above 20, the most"},
         {{"CfgLevel", 1, "monster_range", "999999999|4"},
@@ -267,7 +262,7 @@ TEST_F(TableRulesTest, TheGameRunsTheRulesThatPlayNeedsAndLeavesTheCampaignsDesi
         {{"CfgQuest", 2, "coinreward", "0"}, Who::CheckerOnly},
         {{"CfgAchieve", 1, "type", "2"}, Who::CheckerOnly},
         {{"CfgMonsters", 2, "unit_type", "5"}, Who::Game},
-        {{"CfgMonsters", 2, "range", "1"}, Who::CheckerOnly},
+        {{"CfgMonsters", 26, "range", "20"}, Who::CheckerOnly},
         {{"CfgSkillSectorhit", 201, "dmg_time", "5"}, Who::CheckerOnly},
         {{"CfgLevelInfo", 2, "node_name", "Lv9"}, Who::Game},
         {{"CfgLevel", 2, "att_up", "0"}, Who::CheckerOnly},
@@ -286,6 +281,116 @@ TEST_F(TableRulesTest, TheGameRunsTheRulesThatPlayNeedsAndLeavesTheCampaignsDesi
         else
             EXPECT_NO_THROW(requireTablesHoldTogether()) << change.table << " " << change.id << " " << change.column;
     }
+}
+
+TEST_F(TableRulesTest, WhatPlayReadsOfEveryChapterThatTheCampaignHasIsRefusedAtStartAndTheRestLeftToTheChecker) {
+    enum class Who { Game, CheckerOnly, Neither };
+    struct Side {
+        Case fault;
+        Who refusedBy;
+    };
+    const Side sides[] = {
+        // The award track waits on each award in turn; one for a level that its chapter lacks is never earned.
+        {{{"CfgChapterReward", 2, "level", "6"},
+          "CfgChapterReward.csv: id 2, column \"level\": names 6, which chapter 1 of GameConfig/CfgLevel.csv does not "
+          "have"},
+         Who::Game},
+        {{{"CfgChapterReward", 2, "level", "4"},
+          "CfgChapterReward.csv: id 2: a chapter's last award is for its last level"},
+         Who::CheckerOnly},
+        {{{"CfgChapterReward", 12, "chapter", "7"},
+          "CfgChapterReward.csv: id 12, column \"chapter\": names 7, which column \"chapter_id\" of "
+          "GameConfig/CfgLevel.csv does not have",
+          "CfgChapterReward.csv: id 11: a chapter's last award is for its last level"},
+         Who::CheckerOnly},
+        // A storey opens the next once its level is cleared; the last storey's level is never read.
+        {{{"CfgTalentUpgrade", 2, "levelid", "999"},
+          "CfgTalentUpgrade.csv: id 2, column \"levelid\": names 999, which GameConfig/CfgLevel.csv does not have"},
+         Who::Game},
+        {{{"CfgTalentUpgrade", 6, "levelid", "999"},
+          "CfgTalentUpgrade.csv: id 6: levelid is not the last level of a chapter"},
+         Who::CheckerOnly},
+        {{{"CfgTalentUpgrade", 1, "levelid", "4"},
+          "CfgTalentUpgrade.csv: id 1: levelid is not the last level of a chapter"},
+         Who::CheckerOnly},
+        // A sweep finds its warning on the model by its angle, or the game ends as the monster spawns.
+        {{{"CfgSkillSectorhit", 201, "hit_angle", "90"},
+          "CfgSkillSectorhit.csv: id 201, column \"hit_angle\": 90 calls for the warning \"hintObj1\", which the model "
+          "lang_dadao lacks: add a child \"hintObj1\" at the root of Prefabs/Characters/lang_dadao.json, or give it "
+          "the angle 120, for which it has \"hintObj2\""},
+         Who::Game},
+        {{{"CfgSkillSectorhit", 204, "hit_angle", "120"},
+          "CfgSkillSectorhit.csv: id 204, column \"hit_angle\": 120 calls for the warning \"hintObj2\", which the "
+          "model xiong_dao lacks: add a child \"hintObj2\" at the root of Prefabs/Characters/xiong_dao.json, or give "
+          "it an "
+          "angle other than 120, for which it has \"hintObj1\""},
+         Who::Game},
+        {{{"CfgSkillSectorhit", 204, "hit_angle", "100"}, ""}, Who::Neither},
+        // The crowd is kept at row 1's range: the row at fault is row 1 where it outreaches many, else the shorter one.
+        {{{"CfgMonsters", 1, "range", "12"},
+          "CfgMonsters.csv: id 1, column \"range\": 12 keeps the crowd off the hero beyond the reach of ids 2, 4, 7, "
+          "8, 18, 20, 21, 23, 24, 25, 28, 29, 30, 31, 32, 33, 34, 35, 41, 42, 43, 44, 45, 46, so they never reach him"},
+         Who::Game},
+        {{{"CfgMonsters", 33, "range", "5"},
+          "CfgMonsters.csv: id 33, column \"range\": 5 is shorter than the 5.5 of id 1, at which the crowd is kept off "
+          "the hero, so it never reaches him"},
+         Who::Game},
+        {{{"CfgMonsters", 1, "range", "5"}, ""}, Who::Neither},
+        {{{"CfgMonsters", 26, "range", "20"},
+          "CfgMonsters.csv: id 26: row 5 is the archer, and all archers share its range"},
+         Who::CheckerOnly},
+    };
+    for (const auto& [fault, refusedBy] : sides) {
+        const auto& [change, line, alsoTold] = fault;
+        spoil(change);
+        const std::string where = fmt::format("{} {} {} {}", change.table, change.id, change.column, change.value);
+        if (refusedBy == Who::Neither) {
+            // A sound value beside the slip: it starts, and passes the checker.
+            EXPECT_THAT(faults(), testing::IsEmpty()) << where;
+            EXPECT_NO_THROW(requireTablesHoldTogether()) << where;
+            continue;
+        }
+        const std::string told = fmt::format("GameConfig/{}", line);
+        std::set<std::string> expected = {told};
+        if (!alsoTold.empty())
+            expected.insert(fmt::format("GameConfig/{}", alsoTold));
+        EXPECT_EQ(faults(), expected) << where;
+        if (refusedBy == Who::Game)
+            EXPECT_THAT([] { requireTablesHoldTogether(); }, testing::ThrowsMessage<BrokenTable>(told)) << where;
+        else
+            EXPECT_NO_THROW(requireTablesHoldTogether()) << where;
+    }
+}
+
+TEST_F(TableRulesTest, AChapterThatHasNoAwardsIsOneLineOfTheChecker) {
+    // Chapter 5's two awards moved to chapter 6: the track passes chapter 5 by, and play goes on.
+    for (const int id : {9, 10})
+        setCell("CfgChapterReward", id, "chapter", "6");
+    EXPECT_EQ(faults(), std::set<std::string>{"GameConfig/CfgChapterReward.csv: needs the awards of chapter 5, the "
+                                              "last for its last level"});
+    EXPECT_NO_THROW(requireTablesHoldTogether());
+}
+
+TEST_F(TableRulesTest, TheFirstStrengthenLevelAndAMissilesSoundAreThereAsTheGameNeedsThem) {
+    // The strengthen page prices a piece's first level by row 1, which nothing else names.
+    spoil({"CfgEquipmentEnhance", 1, "", ""});
+    EXPECT_EQ(faults(), std::set<std::string>{"GameConfig/CfgEquipmentEnhance.csv: id 1: missing, but the game needs "
+                                              "it for the first strengthen level"});
+    EXPECT_THROW(requireTablesHoldTogether(), BrokenTable);
+
+    // The shipped missiles have no sound where they vanish, and their table no column for it: one that is added names
+    // a file that is there.
+    const auto withSound = [this](std::string_view sound) {
+        restore();
+        replace("CfgMissile", "effect_vanish,name", "effect_vanish,name,audio_vanish");
+        replace("CfgMissile", "\n1,28,0,0,狐箭", fmt::format("\n1,28,0,0,狐箭,{}", sound));
+    };
+    withSound("monster_swing_heavy");
+    EXPECT_THAT(faults(), testing::IsEmpty());
+    withSound("arrow_whoosh");
+    EXPECT_EQ(faults(), std::set<std::string>{"GameConfig/CfgMissile.csv: id 1, column \"audio_vanish\": names "
+                                              "arrow_whoosh, but there is no Audios/arrow_whoosh.wav"});
+    EXPECT_THROW(requireTablesHoldTogether(), BrokenTable);
 }
 
 TEST_F(TableRulesTest, TheGameRefusesTablesThatDoNotHoldTogetherWithTheLineOfTheCause) {

@@ -9,8 +9,9 @@ namespace {
 class SettlementTest : public PanelTest {
 protected:
     /// A win pays 1000 gold, 8 scrolls and 30 books; 120 gold, 2 ring scrolls and `pieces` have dropped.
-    void settle(bool won, int pieces = 1) {
-        writeRewards("1000,8,30,1,0,0,0,0,0,0,0,0");
+    /// `rewards` are the chapter's coins, scrolls and books.
+    void settle(bool won, int pieces = 1, std::string_view rewards = "1000,8,30") {
+        writeRewards(fmt::format("{},1,0,0,0,0,0,0,0,0", rewards));
         startFight({"1,0"});
         LevelAwardDown& loot = LevelAwardDown::Instance();
         loot.moneycount = 120;
@@ -67,6 +68,20 @@ TEST_F(SettlementTest, ADoubleNeedsATurnAndEnergyAndPaysEverythingTwice) {
     EXPECT_EQ(game().userItemInfo.userpower, 0);
     EXPECT_EQ(game().awardtime, 0);
     EXPECT_EQ(game().presentchapter, 3);
+}
+
+TEST_F(SettlementTest, RewardsBeyondAnIntFillThePurseAndTheBagToTheTop) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    settle(true, 1, "2000000000,8,2000000000");
+    game().userItemInfo.usermoney = 60000;
+    game().awardtime = 1;
+    game().userItemInfo.userpower = 5;
+    tap("DoubleBtn");
+    EXPECT_EQ(textOf("awardmoney/Text"), std::to_string(kTop));
+    tap("FinishPanel/CloseBtn");
+    restartGame();
+    EXPECT_EQ(goods().countOf(ItemId::Gold), kTop);
+    EXPECT_EQ(goods().countOf(ItemId::TalentBook), kTop);
 }
 
 using ReviveTest = PanelTest;

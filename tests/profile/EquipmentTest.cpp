@@ -165,6 +165,24 @@ TEST_F(Equipment, StrengtheningNeedsDiscountedGoldScrollsAndANextLevel) {
     EXPECT_EQ(goods().getStrengthenLv(EquipPartType::Shoes), 0);
 }
 
+TEST_F(Equipment, AFightPowerBeyondAnIntShowsAsItsTop) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    const struct {
+        int attack, life, fightPower;
+    } cases[] = {{1000, 2'147'483'000, 2'147'483'000}, {1001, 2'147'483'000, kTop}, {kTop, kTop, kTop}};
+    for (const auto& [attack, life, fightPower] : cases) {
+        saves().save(KeyType::roleAttr, RoleAttr{attack, life, 0, 0});
+        EXPECT_EQ(DamageManager::getFightPower(), fightPower) << attack << " x " << life;
+    }
+}
+
+TEST_F(Equipment, ADiscountOfTheWholePriceOrMoreMakesStrengtheningFree) {
+    for (const float discount : {1.f, 1.5f}) {
+        TalentUp::Instance().DownEquipCoin(discount);
+        EXPECT_EQ(goods().strengthenPrice(EquipPartType::Glove)->gold.itemCount, 0) << discount;
+    }
+}
+
 TEST_F(Equipment, ABuffIdFindsItsValueByItsBand) {
     EquipmentAdditionData addition(kCoins25);
     EXPECT_EQ(addition.desc, "金");

@@ -60,6 +60,15 @@ TEST_F(Goods, AStackIsNeverEmptyOrNegativeAndHoldsOnlyItems) {
     EXPECT_FALSE(isItemEnough(ItemId::TalentBook, 0));
 }
 
+TEST_F(Goods, AStackFillsUpToTheTopOfAnIntAndDrainsFromThere) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    for (const int count : {2'000'000'000, 2'000'000'000, 1})
+        addItemResource(ItemId::TalentBook, count);
+    EXPECT_EQ(goods().countOf(ItemId::TalentBook), kTop);
+    deleteItemResource(ItemId::TalentBook, 7);
+    EXPECT_EQ(saves().load<SavedGoods>(GoodsCenterManager::GoodsCacheKey).items.at(0).itemCount, kTop - 7);
+}
+
 TEST_F(Goods, AnIdThatNoTableHasEndsTheGameBeforeItIsSaved) {
     give(kStick);
     const auto saved = [] {

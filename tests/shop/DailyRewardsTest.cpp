@@ -71,3 +71,22 @@ TEST_F(DailyRewardsTest, IdleLootFollowsTheChapterAndTheTalent) {
     game().presentchapter = 3;
     EXPECT_TRUE(IdleLoot::yieldOf(1).empty());
 }
+
+TEST_F(DailyRewardsTest, IdleLootBeyondAnIntIsHeldAtItsTop) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    content.write("GameConfig/CfgOfflineReward.csv",
+                  fmt::format("{0}\n{0}\n{0}\n1,1,30000000,29826161,2147483647\n",
+                              "id,chapter,coin_product,scroll_product,book_product"));
+    startGame();
+    EXPECT_EQ(IdleLoot::yieldOf(72), (IdleLoot{kTop, 2'147'483'592, kTop}));
+    game().talentUpItem.uponhook = 0.15f;
+    EXPECT_EQ(IdleLoot::yieldOf(62), (IdleLoot{2'139'000'000, 2'126'605'279, kTop}));
+    EXPECT_EQ(IdleLoot::yieldOf(63), (IdleLoot{kTop, kTop, kTop})) << "the talent's bonus passes the top";
+
+    IdleLoot unitByUnit;
+    for (int unit = 0; unit < 72; ++unit)
+        unitByUnit += IdleLoot::yieldOf(1);
+    EXPECT_EQ(unitByUnit, (IdleLoot{kTop, kTop, kTop}));
+    unitByUnit += unitByUnit;  // a doubled claim
+    EXPECT_EQ(unitByUnit, (IdleLoot{kTop, kTop, kTop}));
+}

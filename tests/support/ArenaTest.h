@@ -4,6 +4,7 @@
 #include "combat/army/ArmyItem.h"
 #include "combat/effects/GroundEffManage.h"
 #include "combat/hero/TufkaItem.h"
+#include "config/Saturated.h"
 #include "config/tables/CreatureTables.h"
 #include "config/tables/LevelTables.h"
 #include "core/ResManager.h"
@@ -109,7 +110,9 @@ protected:
                       position);
     }
 
-    static int lostHp(const LivingItem& creature) { return int(creature.GetMaxHp()) - creature.GetCurHp(); }
+    static int lostHp(const LivingItem& creature) {
+        return Saturated::truncated(creature.GetMaxHp()) - creature.GetCurHp();
+    }
 
     engine::Ref<Arena> arena;
     engine::Ref<TufkaItem> hero;

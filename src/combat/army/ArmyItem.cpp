@@ -3,6 +3,7 @@
 #include "combat/effects/ColliderTriggerManager.h"
 #include "combat/effects/GroundEffManage.h"
 #include "combat/hero/TufkaItem.h"
+#include "config/Saturated.h"
 #include "config/tables/CreatureTables.h"
 #include "core/audio/SoundManage.h"
 #include "core/log/Debugger.h"
@@ -33,7 +34,7 @@ ArmyItem::Rank ArmyItem::GetMonsterType(int monsId) {
 
 void ArmyItem::Init(int liveId) {
     takeStats(CfgMonsters::byId(liveId));
-    maxHp *= Fight::get().GetMonsPropAddVal(Fight::Prop::Life);
+    maxHp = heldLife(double(maxHp) * Fight::get().GetMonsPropAddVal(Fight::Prop::Life));
     if (surfaces.empty())
         for (const Ref<Visual>& mesh : findSurfaces())
             surfaces.push_back({mesh, mesh->material.color()});
@@ -108,7 +109,7 @@ float ArmyItem::receiveHit(const Hit& hit) {
     if (hit.isFlyTt) {
         if (hit.isCri)
             curDamageType = HurtType::Yellow;
-        GetViewHelp().MonsHurtFlyText(int(hit.amount), curDamageType, curIsCrit);
+        GetViewHelp().MonsHurtFlyText(Saturated::truncated(hit.amount), curDamageType, curIsCrit);
     }
     if (!hit.isCri)
         fight.AddSkillEnergy(0);

@@ -1,5 +1,6 @@
 #include "combat/bars/HpViewHelp.h"
 
+#include "config/Saturated.h"
 #include "core/ResManager.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -61,7 +62,7 @@ void HpViewHelp::ChangeHpText(int delta) {
     constexpr int kSlowestTrail = 15, kTrailSteps = 20;
     curDecingHp = float(curHp);
     hpDecSpd = float(std::max<std::int64_t>(kSlowestTrail, std::abs(std::int64_t(delta)) / kTrailSteps));
-    curHp = int(std::clamp<std::int64_t>(std::int64_t(curHp) + delta, 0, maxHp));
+    curHp = Saturated::clamped(std::int64_t(curHp) + delta, 0, maxHp);
     if (!_hpTsf)
         return;
     isHpDecing = delta < 0;

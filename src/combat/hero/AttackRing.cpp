@@ -1,6 +1,7 @@
 #include "combat/hero/AttackRing.h"
 
 #include "combat/army/ArmyItem.h"
+#include "config/NamedRows.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
 #include "engine/time/GameTime.h"
@@ -8,7 +9,7 @@
 using namespace engine;
 
 float AttackRing::radius() {
-    return ArmyItem::GetMonsterAttackDis(1);
+    return ArmyItem::GetMonsterAttackDis(NamedRows::kCrowdKeeper);
 }
 
 void AttackRing::attachTo(Node& heroNode) {

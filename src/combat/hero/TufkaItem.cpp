@@ -24,7 +24,7 @@ void TufkaItem::onCreate() {
     const CfgCharacters& row = CfgCharacters::byId(NamedRows::kHero);
     takeStats(row);
     eyeView = row.view;
-    oriMaxHp = maxHp = float(DamageManager::CalTotalLife());
+    oriMaxHp = maxHp = heldLife(DamageManager::CalTotalLife());
     attack = float(DamageManager::CalTotalAttack());
     Debugger::Log("hero maxhp..{}", maxHp);
 }

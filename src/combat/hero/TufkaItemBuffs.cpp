@@ -1,6 +1,7 @@
 #include "combat/army/ArmyItem.h"
 #include "combat/buffs/BuffManage.h"
 #include "combat/hero/TufkaItem.h"
+#include "config/Saturated.h"
 #include "config/tables/LevelTables.h"
 #include "engine/anim/particles/ParticleEffect.h"
 #include "engine/base/Random.h"
@@ -44,9 +45,9 @@ void TufkaItem::AddBuffToHero(int buffId) {
 // Every level of the skill heals by its whole raise.
 void TufkaItem::AddMaxHpBuff() {
     const float raise = BuffManage::GetMaxHpRate(buffList) * oriMaxHp;
-    maxHp = oriMaxHp + raise;
-    GetViewHelp().SetNewMaxHp(int(maxHp));
-    GetViewHelp().ChangeHpText(int(raise));
+    maxHp = heldLife(oriMaxHp + raise);
+    GetViewHelp().SetNewMaxHp(Saturated::truncated(maxHp));
+    GetViewHelp().ChangeHpText(Saturated::truncated(raise));
 }
 
 bool TufkaItem::skillsHoldLook(BuffLook look) const {

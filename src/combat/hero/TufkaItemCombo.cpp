@@ -3,6 +3,7 @@
 #include "combat/army/ArmyItem.h"
 #include "combat/buffs/BuffManage.h"
 #include "combat/hero/TufkaItem.h"
+#include "config/Saturated.h"
 #include "config/tables/SkillTables.h"
 #include "core/Util.h"
 #include "core/audio/SoundManage.h"
@@ -175,7 +176,7 @@ void TufkaItem::MonsterGetHurt(int segment) {
         monster->OnAttack({.amount = -damage, .isFlyTt = false});
         if (!monster->isDead)
             afflict(*monster);
-        monster->GetViewHelp().MonsHurtFlyText(int(damage), HurtType::Yellow, curIsCrit);
+        monster->GetViewHelp().MonsHurtFlyText(Saturated::truncated(damage), HurtType::Yellow, curIsCrit);
     }
 }
 

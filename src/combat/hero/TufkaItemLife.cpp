@@ -2,6 +2,7 @@
 #include "combat/buffs/BuffManage.h"
 #include "combat/effects/GroundEffManage.h"
 #include "combat/hero/TufkaItem.h"
+#include "config/Saturated.h"
 #include "core/audio/SoundManage.h"
 #include "core/log/Debugger.h"
 #include "engine/anim/Animator.h"
@@ -27,7 +28,7 @@ float TufkaItem::receiveHit(const Hit& hit) {
     const float amount = CalHeroAddtionDamage(hit);
     HeroHurtFlick();
     QuitSprintState();
-    GetViewHelp().HeroHurtFlyText(int(amount));
+    GetViewHelp().HeroHurtFlyText(Saturated::truncated(amount));
     Debugger::Log("hero onAttack..{}", amount);
     return amount;
 }
@@ -119,7 +120,7 @@ void TufkaItem::Revive() {
     constexpr float kGuardSeconds = 1.5f;
     Fight& fight = Fight::get();
     isDead = false;
-    ChangeHp(int(maxHp));
+    ChangeHp(Saturated::truncated(maxHp));
     GetHpItem()->show();
     HpViewHelp::SetNorHpBarVis(*GetHpItem(), true);
     fight.JudgeFullEgyShowEff();
@@ -150,6 +151,6 @@ void TufkaItem::RecoverPreBossHp() {
 void TufkaItem::heal(float share) {
     if (share <= 0 || isDead)
         return;
-    ChangeHp(int(share * maxHp));
+    ChangeHp(Saturated::truncated(share * maxHp));
     SetBuffLook(BuffLook::Heal, true);
 }

@@ -15,7 +15,7 @@
 namespace {
 
 constexpr std::size_t kMostStars = 5;
-constexpr int kTalentsPerStorey = 6, kMostLevels = 20;
+constexpr int kTalentsPerStorey = 6, kMostLevels = CfgTalent::kLevels;
 
 void checkCharacters(FaultReport& report) {
     const CfgCharacters& hero = CfgCharacters::byId(NamedRows::kHero);
@@ -47,7 +47,8 @@ void checkTalent(FaultReport& report, const CfgTalent& talent, float& top) {
     report.require(kind >= TalentKind::Attack && kind <= TalentKind::StartSkill &&
                        kind != TalentKind::CloseCombatHarm && kind != TalentKind::RemoteHarm,
                    place, "kind {} has no effect", talent.effect_type);
-    report.require(talent.max_level >= 1 && talent.max_level <= kMostLevels, place, "max_level is from 1 to 20");
+    report.require(talent.max_level >= 1 && talent.max_level <= kMostLevels, place, "max_level is from 1 to {}",
+                   kMostLevels);
     for (int level = 1; level <= std::min(talent.max_level, kMostLevels); ++level)
         report.require(talent.valueAt(level) > talent.valueAt(level - 1), place, "level {} gains nothing", level);
 

@@ -82,16 +82,12 @@ const TableInfo* skillTable(int id) {
     return table == tables.end() ? nullptr : &*table;
 }
 
-bool listsAny(const CfgMonsters& monster, const MonsterSkills::Kit& kit) {
-    return std::ranges::any_of(monster.skill, [&](int id) { return std::ranges::count(kit.skills, id) > 0; });
-}
-
 /// The skills that a monster's code learns by their ids, for each kind of monster that CfgMonsters has.
 void requireMonsterSkills(FaultReport& report) {
     report.judge(placeOf<CfgSkillList>(), [&](FaultReport& found) {
         for (const MonsterSkills::Kit& kit : MonsterSkills::kKits) {
             const CfgMonsters* monster =
-                CfgMonsters::findIf([&](const CfgMonsters& row) { return listsAny(row, kit); });
+                CfgMonsters::findIf([&](const CfgMonsters& row) { return MonsterSkills::isOfKind(row.skill, kit); });
             if (!monster)
                 continue;
             const std::string purpose = fmt::format("{} of CfgMonsters id {}", kit.kind, monster->id);
@@ -132,6 +128,7 @@ void checkNamedRows(FaultReport& report) {
     requireRows<CfgEquipments>(report, StartingGoods::kDeveloperEquipment, "the developer's riches");
     requireRows<CfgEquipments>(report, upTo(NamedRows::kLastTestPiece), "the settlement's test mode");
     requireRow<CfgLevel>(report, NamedRows::kFirstLevel, "the tutorial's first fight");
+    requireRow<CfgMonsters>(report, NamedRows::kCrowdKeeper, "the range at which the crowd is kept off the hero");
 
     requireRow<CfgMissile>(report, NamedRows::kArrowMissile, "the archers' arrows");
     requireRow<CfgMissile>(report, NamedRows::kBombMissile, "the monkeys' bombs");

@@ -10,6 +10,7 @@
 
 #include "config/AbilityLayout.h"
 #include "config/CommonId.h"
+#include "config/ContentPaths.h"
 #include "config/TableText.h"
 #include "config/rules/Column.h"
 #include "config/rules/RuleTopics.h"
@@ -25,23 +26,35 @@
 
 namespace {
 
-// Limits of the counts that the game loops over, each well above what the shipped content asks.
-constexpr int kMostShots = 20;                     ///< missiles of one volley, shots of a burst, strikes of a rain
-constexpr int kMostHitsOfABlow = 10;               ///< the hits of one blow or of the ultimate
-constexpr int kMostDropsOfARun = 100;              ///< pieces of equipment that a run may drop
-constexpr int kMostRerolls = 20;                   ///< re-rolls of one skill pick
-constexpr int kMostScrollsOfAKill = 1000;          ///< each scroll that a monster drops is rolled on its own
-constexpr int kMostOfAKill = 100000;               ///< gold or books that a monster drops
-constexpr int kMostLife = 1000000;                 ///< a fight with a creature of more never ends
-constexpr float kFastest = 100;                    ///< a creature faster than this leaves the map between two frames
-constexpr float kFarthest = 100;                   ///< the reach of a creature, beyond which a fight cannot be found
+// The tops that the game needs. Every other value may be as large as the type that holds it: where a sum or a product
+// made with it could pass an int, the game saturates it where it is stored.
+/// The hits of a blow or of the ultimate are laid out at once, as one sequence, when it starts: 10000 take about
+/// 1.6 ms, within a quarter of a frame.
+constexpr int kMostHitsOfABlow = 10000;
+/// Each scroll that a monster drops is rolled on its own, in the frame of the kill, and the ultimate can fell a
+/// crowd of 20 in one frame: 20 kills of 1000 scrolls take about 3 ms, within a quarter of a frame.
+constexpr int kMostScrollsOfAKill = 1000;
+/// A fight lasts hours against a creature of more: the last shipped boss has 36000 × 146.3, about 5.3 million.
+constexpr int kMostLife = 10'000'000;
+/// A creature's walk outruns the map beyond this: a hero of 999999999 hangs the first fight, and 1000 plays.
+constexpr float kFastest = 1000;
+/// A skill's wind-up or wait holds its owner until it ends: a monster stuck in a longer one stalls the fight.
+constexpr float kLongestWait = 60;
+constexpr int kMostArrowsBeyondTheFirst = CfgSkillMultiShoot::kArrowsInFlight - 1;  ///< a fan draws on the arrow pool
 constexpr int kWidestScatter = 20;                 ///< how far from its spawn point a monster may come into the fight
-constexpr float kLongestSkillSeconds = 30;         ///< a skill's wind-up, wait or cool-down
 constexpr int kLevelScene = 1, kPassageScene = 2;  ///< the kinds of map node
-constexpr int kMostStarBonus = 10;                 ///< what a star adds, as a share of the stats
 constexpr int kNoMonsters = CfgMonsterPool::kNone;
+constexpr double kFullTurn = 360;  ///< degrees: a sector or a fan spreads over at most one turn
 
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
+/// A setting that the game reads as a whole number is an int: beyond it the conversion has no meaning.
+constexpr double kMostWhole = std::numeric_limits<int>::max();
+
+/// A value as the table wrote it: a float prints as a float (0.91), not as the double that it widens to.
+template <class Value>
+std::string written(Value value) {
+    return fmt::format("{}", value);
+}
 
 /// The values that a column may hold: from `least` (which the value must exceed if `strict`) up to `most`.
 struct Bound {
@@ -50,30 +63,29 @@ struct Bound {
     double most;
 
     /// Why `value` lies outside, or empty.
-    std::string outside(double value) const {
-        if (!std::isfinite(value))
-            return fmt::format("{} is not a number that the game can use", value);
+    template <class Value>
+    std::string outside(Value value) const {
+        if (!std::isfinite(double(value)))
+            return fmt::format("{} is not a number that the game can use", written(value));
         if (strict && value <= least)
-            return fmt::format("{} must be above {}", value, least);
+            return fmt::format("{} must be above {}", written(value), least);
         if (value < least)
-            return fmt::format("{} is below {}", value, least);
+            return fmt::format("{} is below {}", written(value), least);
         if (value > most)
-            return fmt::format("{} is above {}, the most", value, most);
+            return fmt::format("{} is above {}, the most", written(value), most);
         return {};
     }
 };
 
 using Rule = std::function<void(FaultReport&)>;
 
-void forEachValue(double value, auto each) {
+template <class Value>
+void forEachValue(Value value, auto each) {
     each(value);
 }
-void forEachValue(const std::vector<int>& values, auto each) {
-    for (const int value : values)
-        each(value);
-}
-void forEachValue(const std::vector<float>& values, auto each) {
-    for (const float value : values)
+template <class Value>
+void forEachValue(const std::vector<Value>& values, auto each) {
+    for (const Value value : values)
         each(value);
 }
 
@@ -87,7 +99,7 @@ Rule bounded(Column<Row, Field> column, Bound bound, RowTest<Row> only = {}) {
         report.attempt(placeOf<Row>(), [&] {
             for (const Row& row : Row::rows())
                 if (!only || only(row))
-                    forEachValue(row.*column.field, [&](double value) {
+                    forEachValue(row.*column.field, [&](auto value) {
                         if (const std::string what = bound.outside(value); !what.empty())
                             report.fault(column.placeIn(row), what);
                     });
@@ -116,22 +128,52 @@ Rule share(Column<Row, Field> column) {
     return within(column, 0, 1);
 }
 
-/// The seconds of a skill's wind-up, wait or cool-down.
+/// The seconds of a skill's wind-up or wait.
 template <class Row, class Field>
 Rule seconds(Column<Row, Field> column) {
-    return within(column, 0, kLongestSkillSeconds);
+    return within(column, 0, kLongestWait);
 }
 
-/// A general setting of CfgCommon.
+/// The seconds before a skill comes again, as long as a designer likes: the owner fights on meanwhile.
+template <class Row, class Field>
+Rule coolDown(Column<Row, Field> column) {
+    return atLeast(column, 0);
+}
+
+/// A count of hits that the game lays out as a sequence when the blow starts. A count below 1 still gives one hit.
+template <class Row, class Field>
+Rule hitsOfABlow(Column<Row, Field> column) {
+    return bounded(column, {-kNoLimit, false, kMostHitsOfABlow});
+}
+
+/// A general setting of CfgCommon, as the game reads it: a number.
 Rule setting(CommonId id, Bound bound) {
     return bounded(COLUMN(CfgCommon, value), bound, [=](const CfgCommon& row) { return row.id == int(id); });
 }
-constexpr Bound kNotNegative{0, false, kNoLimit}, kPositive{0, true, kNoLimit}, kChance{0, false, 1};
+
+/// A general setting that the game reads as a whole number, truncating it: it is judged as that whole number.
+Rule wholeSetting(CommonId id, Bound bound) {
+    return [=](FaultReport& report) {
+        report.attempt(placeOf<CfgCommon>(), [&] {
+            for (const CfgCommon* row : CfgCommon::where([&](const CfgCommon& one) { return one.id == int(id); })) {
+                const double whole = std::trunc(double(row->value));
+                std::string what = bound.outside(whole);
+                if (!what.empty() && whole != row->value)
+                    what = fmt::format("{} is read as the whole number {}: {}", written(row->value), whole, what);
+                if (!what.empty())
+                    report.fault(COLUMN(CfgCommon, value).placeIn(*row), what);
+            }
+        });
+    };
+}
+constexpr Bound kChance{0, false, 1};
+constexpr Bound kWhole{0, false, kMostWhole}, kPositiveWhole{1, false, kMostWhole};
+constexpr Bound kAnyWhole{-kMostWhole - 1, false, kMostWhole};
 
 /// A text that the code takes apart: it must match `shape`, which `what` tells in words.
 template <class Row>
-Rule shaped(Column<Row, std::string> column, std::string_view shape, std::string_view what) {
-    return [=, pattern = std::regex(std::string(shape))](FaultReport& report) {
+Rule shaped(Column<Row, std::string> column, std::string shape, std::string what) {
+    return [=, pattern = std::regex(shape)](FaultReport& report) {
         report.attempt(placeOf<Row>(), [&] {
             for (const Row& row : Row::rows())
                 report.require(std::regex_match(row.*column.field, pattern), column.placeIn(row),
@@ -140,16 +182,25 @@ Rule shaped(Column<Row, std::string> column, std::string_view shape, std::string
     };
 }
 
-/// What a fight needs of a creature's stats: it divides by speed, rate and life, and needs attack to progress.
+/// "zj7": the chapters' pictures are numbered from 1 to as many as their folders hold.
+Rule chapterPictures() {
+    std::string numbers = "[1-9]";
+    for (int number = 10; number <= ContentPaths::kChapterPictures; ++number)
+        numbers += fmt::format("|{}", number);
+    return shaped(COLUMN(CfgLevel, chapter_icon), fmt::format("zj({})", numbers),
+                  fmt::format("zj and a number from 1 to {}", ContentPaths::kChapterPictures));
+}
+
+/// What a fight needs of a creature's stats: it divides by life and by rate, and a creature that does not move, or
+/// has no reach, never comes to blows.
 template <class Row>
 const std::vector<Rule>& creatureStats() {
     static const std::vector<Rule> all = {
-        within(COLUMN(Row, life), 1, kMostLife),
-        above(COLUMN(Row, attack), 0),
+        within(COLUMN(Row, life), 1, kMostLife),  // its life bar is a share of its life
         share(COLUMN(Row, critical)),
         atLeast(COLUMN(Row, cri_dmg), 0),
         bounded(COLUMN(Row, move_speed), {0, true, kFastest}),
-        bounded(COLUMN(Row, range), {0, true, kFarthest}),
+        above(COLUMN(Row, range), 0),
         above(COLUMN(Row, att_rate), 0),
     };
     return all;
@@ -159,38 +210,42 @@ const std::vector<Rule>& ranges() {
     using enum CommonId;
     using Pool = CfgMonsterPool;
     static const std::vector<Rule> all = {
-        // General settings. The row of the price of a run is whole, and the ultimate's charge at most 100: CommonRules.
-        setting(UltimateFullCharge, kPositive),
-        setting(UltimateChargePerHit, kPositive),
-        setting(ConsumePower, {1, false, kNoLimit}),
-        setting(PowerPerRecoveryTime, kPositive),
+        // General settings. The price of a run is whole, and the ultimate's charge at most 100: CommonRules. What the
+        // game reads as a whole number is judged as that number: 0.5 seconds of recovery is 0, and the game divides
+        // by it.
+        setting(UltimateFullCharge, {0, true, kNoLimit}),  // the meter shows the charge as its share
+        setting(UltimateChargePerHit, {0, true, kNoLimit}),
+        wholeSetting(ConsumePower, kPositiveWhole),
+        wholeSetting(PowerPerRecoveryTime, kPositiveWhole),  // the top bar divides the time waited by it
         setting(StrengthenTwoCriticalHit, kChance),
         setting(StrengthenThreeCriticalHit, kChance),
-        setting(Look_GOLD_AD_TIMES, kNotNegative),
-        setting(Look_DIAMOND_AD_TIMES, kNotNegative),
-        setting(FreeLookADLimit, kNotNegative),
-        setting(Look_AD_CD_ID, kNotNegative),
-        setting(addtimes, kNotNegative),
-        setting(StrengthenCostDiamond, kNotNegative),
-        setting(BookCostDiamond, kNotNegative),
-        setting(PowerLimit, kPositive),
-        setting(UpdateSkillTime, {0, false, kMostRerolls}),
-        setting(BossFlowSeconds, kPositive),
-        setting(SkillWeightPerLevel, kNotNegative),
-        within(COLUMN(CfgSound, type), 1, 2),
+        wholeSetting(Look_GOLD_AD_TIMES, kWhole),
+        wholeSetting(Look_DIAMOND_AD_TIMES, kWhole),
+        wholeSetting(FreeLookADLimit, kWhole),
+        wholeSetting(Look_AD_CD_ID, kWhole),
+        wholeSetting(addtimes, kWhole),
+        wholeSetting(AdTimeUp, kAnyWhole),  // at least row 18: CommonRules
+        wholeSetting(StrengthenCostDiamond, kWhole),
+        wholeSetting(BookCostDiamond, kWhole),
+        wholeSetting(PowerLimit, kPositiveWhole),
+        wholeSetting(UpdateSkillTime, kWhole),
+        setting(BossFlowSeconds, {0, true, kMostWhole}),  // also a skill's weight, read as a whole number
+        wholeSetting(SkillWeightPerLevel, kWhole),
+        within(COLUMN(CfgSound, type), 1, 2),  // music or a sound: the kinds that the player's settings mute
         within(COLUMN(CfgZGuideMask, ismask), 0, 1),
         within(COLUMN(CfgZGuideMask, isstop), 0, 1),
 
         // Characters and monsters, beside the stats that they share
-        atLeast(COLUMN(CfgCharacters, armor), 0),
-        above(COLUMN(CfgCharacters, view), 0),
+        above(COLUMN(CfgCharacters, attack), 0),  // his blows are what ends a fight
+        atLeast(COLUMN(CfgMonsters, attack), 0),  // 0 is a monster that does no harm
+        above(COLUMN(CfgCharacters, view), 0),    // he looks for monsters within it
 
-        // Growth: what is paid for gives something, and no price is below 0
+        // Growth: no price is below 0, and 0 is free
         above(COLUMN(CfgStarUp, piece), 0),
-        within(COLUMN(CfgStarUp, star), 0, kMostStarBonus),
-        above(COLUMN(CfgTalentUpgrade, consume), 0),
+        atLeast(COLUMN(CfgStarUp, star), 0),
+        atLeast(COLUMN(CfgTalentUpgrade, consume), 0),
         atLeast(COLUMN(CfgTalent, lv_1), 0),
-        within(COLUMN(CfgTalent, max_level), 1, 20),
+        within(COLUMN(CfgTalent, max_level), 1, CfgTalent::kLevels),  // one column per level
         atLeast(COLUMN(CfgEquipmentEnhance, coinConsume), 0),
         atLeast(COLUMN(CfgEquipmentEnhance, scrollConsume), 0),
         above(COLUMN(CfgEquipmentConvert, convert_num), 0),
@@ -203,11 +258,11 @@ const std::vector<Rule>& ranges() {
         within(COLUMN(CfgEquipmentDrop, quality_low), int(EquipmentQuality::Commom), int(EquipmentQuality::Divine)),
         within(COLUMN(CfgEquipmentDrop, quality_high), int(EquipmentQuality::Commom), int(EquipmentQuality::Divine)),
 
-        // Rewards and the shop: an offer for a video, and a box that is paid for, gives something
+        // Rewards and the shop. A video is watched for gold or diamonds, and nothing tells the player that such an
+        // offer is empty; a box that holds nothing is never paid for, and a book box of 0 or less is an empty box.
         above(COLUMN(CfgShopChest, coin_output), 0),
         above(COLUMN(CfgShopChest, diamond_output), 0),
-        above(COLUMN(CfgShopChest, talent_output), 0),
-        above(COLUMN(CfgShopChest, scroll_output), 0),
+        atLeast(COLUMN(CfgShopChest, scroll_output), 0),
         atLeast(COLUMN(CfgOfflineReward, coin_product), 0),
         atLeast(COLUMN(CfgOfflineReward, scroll_product), 0),
         atLeast(COLUMN(CfgOfflineReward, book_product), 0),
@@ -219,92 +274,92 @@ const std::vector<Rule>& ranges() {
         atLeast(COLUMN(CfgAchieve, coinreward), 0),
         atLeast(COLUMN(CfgAchieve, yureward), 0),
         above(COLUMN(CfgAchieve, times), 0),
-        within(COLUMN(CfgCheckIn, day), 1, 7),
+        within(COLUMN(CfgCheckIn, day), 1, CfgCheckIn::kDaysPerWeek),
         within(COLUMN(CfgCheckIn, isfirstweek), 0, 1),
         atLeast(COLUMN(CfgLevelReward, coin), 0),
         atLeast(COLUMN(CfgLevelReward, scroll), 0),
         atLeast(COLUMN(CfgLevelReward, book), 0),
-        within(COLUMN(CfgLevelReward, equipment_times), 0, kMostDropsOfARun),
+        atLeast(COLUMN(CfgLevelReward, equipment_times), 0),
         share(COLUMN(CfgLevelReward, equip_chance)),
         share(COLUMN(CfgLevelReward, coin_chance)),
         share(COLUMN(CfgLevelReward, scroll_chance)),
         share(COLUMN(CfgLevelReward, book_chance)),
-        within(COLUMN(CfgLevelReward, cion_drop), 0, kMostOfAKill),
+        atLeast(COLUMN(CfgLevelReward, cion_drop), 0),
         within(COLUMN(CfgLevelReward, scroll_drop), 0, kMostScrollsOfAKill),
-        within(COLUMN(CfgLevelReward, book_drop), 0, kMostOfAKill),
+        atLeast(COLUMN(CfgLevelReward, book_drop), 0),
 
         // Levels and their waves
         within(COLUMN(CfgLevel, monster_range), 0, kWidestScatter),
         within(COLUMN(CfgLevel, monster_elite_range), 0, kWidestScatter),
         within(COLUMN(CfgLevelInfo, scene_type), kLevelScene, kPassageScene),
-        above(COLUMN(CfgLevel, life_up), 0),
+        above(COLUMN(CfgLevel, life_up), 0),  // a monster's life bar is a share of its life times this
         atLeast(COLUMN(CfgLevel, att_up), 0),
-        shaped(COLUMN(CfgLevel, chapter_icon), "zj([1-9]|1[0-9]|20)", "zj and a number from 1 to 20"),
+        chapterPictures(),
         within(COLUMN(Pool, num_common), kNoMonsters, Pool::kBodiesPerModel),
         within(COLUMN(Pool, num_elite), kNoMonsters, Pool::kBodiesPerModel),
         within(COLUMN(Pool, num_boss), kNoMonsters, Pool::kBodiesPerModel),
         within(COLUMN(CfgAbility, type), 1, std::ssize(kElements)),
         within(COLUMN(CfgAbilityComb, type), 1, std::ssize(kElements)),
 
-        // The monsters' skills, and the ultimate
+        // The monsters' skills, and the ultimate. A count of strikes or shots of 0 makes none.
         above(COLUMN(CfgAceSkill, rate), 0),
-        within(COLUMN(CfgAceSkill, times), 1, kMostHitsOfABlow),
+        hitsOfABlow(COLUMN(CfgAceSkill, times)),
         atLeast(COLUMN(CfgAceSkill, damage), 0),
-        above(COLUMN(CfgMissile, speed), 0),
-        seconds(COLUMN(CfgSkillMelee, cool_time)),
+        above(COLUMN(CfgMissile, speed), 0),  // a flight's time is its length divided by the speed
+        coolDown(COLUMN(CfgSkillMelee, cool_time)),
         seconds(COLUMN(CfgSkillMelee, dmg_trig)),
-        within(COLUMN(CfgSkillMelee, dmg_count), 0, kMostHitsOfABlow),
+        hitsOfABlow(COLUMN(CfgSkillMelee, dmg_count)),
         seconds(COLUMN(CfgSkillMelee, segment_time)),
         seconds(COLUMN(CfgSkillDash, prepare_time)),
-        seconds(COLUMN(CfgSkillDash, cool_time)),
+        coolDown(COLUMN(CfgSkillDash, cool_time)),
         above(COLUMN(CfgSkillDash, dash_distance), 0),
         above(COLUMN(CfgSkillDash, dash_speed), 0),
         atLeast(COLUMN(CfgSkillDash, crash_area), 0),
         atLeast(COLUMN(CfgSkillDash, dmg_times), 0),
         seconds(COLUMN(CfgSkillCircleHit, prepare_time)),
-        seconds(COLUMN(CfgSkillCircleHit, cool_time)),
+        coolDown(COLUMN(CfgSkillCircleHit, cool_time)),
         seconds(COLUMN(CfgSkillCircleHit, dmg_time)),
         above(COLUMN(CfgSkillCircleHit, hit_radius), 0),
         atLeast(COLUMN(CfgSkillCircleHit, dmg_times), 0),
         seconds(COLUMN(CfgSkillSectorhit, prepare_time)),
-        seconds(COLUMN(CfgSkillSectorhit, cool_time)),
+        coolDown(COLUMN(CfgSkillSectorhit, cool_time)),
         seconds(COLUMN(CfgSkillSectorhit, dmg_time)),
         above(COLUMN(CfgSkillSectorhit, hit_radius), 0),
-        within(COLUMN(CfgSkillSectorhit, hit_angle), 1, 360),
+        within(COLUMN(CfgSkillSectorhit, hit_angle), 1, kFullTurn),
         atLeast(COLUMN(CfgSkillSectorhit, dmg_times), 0),
         seconds(COLUMN(CfgSkillShockWave, prepare_time)),
-        seconds(COLUMN(CfgSkillShockWave, cool_time)),
+        coolDown(COLUMN(CfgSkillShockWave, cool_time)),
         above(COLUMN(CfgSkillShockWave, wave_length), 0),
         above(COLUMN(CfgSkillShockWave, wave_width), 0),
         above(COLUMN(CfgSkillShockWave, wave_speed), 0),
         atLeast(COLUMN(CfgSkillShockWave, dmg_times), 0),
         seconds(COLUMN(CfgSkillAreaHit, prepare_time)),
-        seconds(COLUMN(CfgSkillAreaHit, cool_time)),
+        coolDown(COLUMN(CfgSkillAreaHit, cool_time)),
         above(COLUMN(CfgSkillAreaHit, dmg_radius), 0),
         seconds(COLUMN(CfgSkillAreaHit, waiting_time)),
         atLeast(COLUMN(CfgSkillAreaHit, dmg_times), 0),
-        within(COLUMN(CfgSkillAreaHit, apply_num), 1, kMostShots),
+        atLeast(COLUMN(CfgSkillAreaHit, apply_num), 0),
         seconds(COLUMN(CfgSkillBigPinwheel, prepare_time)),
         seconds(COLUMN(CfgSkillBigPinwheel, backward)),
-        seconds(COLUMN(CfgSkillBigPinwheel, cool_time)),
+        coolDown(COLUMN(CfgSkillBigPinwheel, cool_time)),
         above(COLUMN(CfgSkillBigPinwheel, dmg_radius), 0),
         atLeast(COLUMN(CfgSkillBigPinwheel, dmg_times), 0),
-        bounded(COLUMN(CfgSkillBigPinwheel, dmg_interval), {0, true, kLongestSkillSeconds}),
-        bounded(COLUMN(CfgSkillBigPinwheel, last_time), {0, true, kLongestSkillSeconds}),
+        above(COLUMN(CfgSkillBigPinwheel, dmg_interval), 0),  // its strikes are its last_time divided by this
+        bounded(COLUMN(CfgSkillBigPinwheel, last_time), {0, true, kLongestWait}),
         seconds(COLUMN(CfgSkillBigPinwheel, track_time)),
         seconds(COLUMN(CfgSkillBurstShoot, prepare_time)),
         seconds(COLUMN(CfgSkillBurstShoot, backward)),
-        seconds(COLUMN(CfgSkillBurstShoot, cool_time)),
+        coolDown(COLUMN(CfgSkillBurstShoot, cool_time)),
         atLeast(COLUMN(CfgSkillBurstShoot, dmg_times), 0),
         above(COLUMN(CfgSkillBurstShoot, range), 0),
-        within(COLUMN(CfgSkillBurstShoot, shoot_num), 1, kMostShots),
-        bounded(COLUMN(CfgSkillBurstShoot, shoot_time), {0, true, kLongestSkillSeconds}),
+        atLeast(COLUMN(CfgSkillBurstShoot, shoot_num), 0),
+        seconds(COLUMN(CfgSkillBurstShoot, shoot_time)),  // at most one bullet leaves in a frame
         seconds(COLUMN(CfgSkillMultiShoot, prepare_time)),
-        seconds(COLUMN(CfgSkillMultiShoot, cool_time)),
-        within(COLUMN(CfgSkillMultiShoot, missile_num), 1, kMostShots),
-        within(COLUMN(CfgSkillMultiShoot, missile_angle), 0, 360),
+        coolDown(COLUMN(CfgSkillMultiShoot, cool_time)),
+        within(COLUMN(CfgSkillMultiShoot, missile_num), 0, kMostArrowsBeyondTheFirst),  // a fan has this + 1 arrows
+        within(COLUMN(CfgSkillMultiShoot, missile_angle), 0, kFullTurn),
         atLeast(COLUMN(CfgSkillMultiShoot, dmg_times), 0),
-        seconds(COLUMN(CfgSkillThrowBomb, cool_time)),
+        coolDown(COLUMN(CfgSkillThrowBomb, cool_time)),
         above(COLUMN(CfgSkillThrowBomb, curve_distance), 0),
         above(COLUMN(CfgSkillThrowBomb, dmg_radius), 0),
         seconds(COLUMN(CfgSkillThrowBomb, waiting_time)),
@@ -313,7 +368,7 @@ const std::vector<Rule>& ranges() {
         // The buffs: damage factors and times not below 0, chances and shares from 0 to 1
         share(COLUMN(CfgBuffAttackAddition, chance)),
         above(COLUMN(CfgBuffDot, last_time), 0),
-        above(COLUMN(CfgBuffDot, dmg_time), 0),
+        atLeast(COLUMN(CfgBuffDot, dmg_time), 0),  // 0 burns at every step
         atLeast(COLUMN(CfgBuffDot, dmg_times), 0),
         above(COLUMN(CfgBuffSlow, last_time), 0),
         above(COLUMN(CfgBuffParalysis, time), 0),
@@ -339,14 +394,14 @@ const std::vector<Rule>& ranges() {
         above(COLUMN(CfgBuffAttackUpLife, life_reduce), 0),
         atLeast(COLUMN(CfgBuffAttackUpLife, dmg_grow), 0),
         atLeast(COLUMN(CfgBuffAttackUpLife, max_grow), 0),
-        within(COLUMN(CfgBuffAttackRate, value), 0, 0.9),  // the share of the interval that is cut away
+        above(COLUMN(CfgBuffAttackRate, value), -1),  // the combo's waits are divided by 1 + this
         share(COLUMN(CfgBuffCriticalRate, value)),
         atLeast(COLUMN(CfgBuffCriticalUp, value), 0),
         share(COLUMN(CfgBuffWeakCritical, value)),
         atLeast(COLUMN(CfgBuffKillBoss, value), 0),
         atLeast(COLUMN(CfgBuffMaxHp, value), 0),
         atLeast(COLUMN(CfgBuffHpIncrease, value), 0),
-        within(COLUMN(CfgBuffReduceDmg, value), 0, 0.9),  // no damage at all would make a run unending
+        atLeast(COLUMN(CfgBuffReduceDmg, value), 0),  // 1 or more leaves no damage: a hit never heals
         atLeast(COLUMN(CfgBuffSprintDistance, value), 0),
         atLeast(COLUMN(CfgBuffLevelCoinUp, value), 0),
         atLeast(COLUMN(CfgBuffChangeDmgTimes, value), 0),

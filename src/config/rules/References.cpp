@@ -100,6 +100,13 @@ struct LevelIn {
     }
 };
 
+/// A storey's level, once cleared, opens the next storey: the last storey's is never read.
+struct NextStoreyOpensAt {
+    Miss operator()(const CfgTalentUpgrade& storey, int id) const {
+        return CfgTalent::find(&CfgTalent::tier, storey.tier + 1) ? to<CfgLevel>(storey, id) : Miss();
+    }
+};
+
 /// The target, for these rows of the general settings alone: those that hold ids.
 template <class Inner>
 struct InRows {
@@ -257,6 +264,8 @@ const std::vector<Rule>& references() {
         positive(COLUMN(CfgCheckIn, num)),
         namesWithCount(COLUMN(CfgChapterReward, characterpiece), to<CfgItems>),
         namesWithCount(COLUMN(CfgChapterReward, item), to<CfgItems>),
+        // The award track waits on each award in turn, so one for a level that its chapter lacks stops it for good.
+        names(COLUMN(CfgChapterReward, level), LevelIn{&CfgChapterReward::chapter}),
         names(COLUMN(CfgCommon, value),
               inRows({CommonId::Activity50, CommonId::Activity100, CommonId::Activity150}, to<CfgItems>)),
         names(COLUMN(CfgShopChest, equipment_dropId), to<CfgEquipmentDrop>),
@@ -274,6 +283,8 @@ const std::vector<Rule>& references() {
         names(COLUMN(CfgStarUp, role_id), to<CfgCharacters>),
         names(COLUMN(CfgStarUp, piece_id), to<CfgItems>),
         names(COLUMN(CfgTalent, tier), ValueOf{COLUMN(CfgTalentUpgrade, tier)}),
+        // A storey waits on its level for good where the campaign lacks it.
+        names(COLUMN(CfgTalentUpgrade, levelid), NextStoreyOpensAt{}),
         names(COLUMN(CfgZGuideMask, nextid), to<CfgZGuideMask>, kNoNextStep),
 
         // Skills and buffs
@@ -294,17 +305,16 @@ const std::vector<Rule>& references() {
     return all;
 }
 
-/// The rows kept for a chapter or a level. The game looks them up by the chapter that the player is in, so one for a
-/// chapter or level that the campaign lacks is never read: a test's small world keeps the shipped ones.
+/// The rows kept for a chapter. The game looks them up by the chapter that the player is in, so one for a chapter that
+/// the campaign lacks is never reached: a test's small world keeps the shipped ones. What play reads of a chapter that
+/// the campaign has, such as the level of its award, is checked with the references above.
 const std::vector<Rule>& campaignReferences() {
     static const std::vector<Rule> all = {
-        names(COLUMN(CfgChapterReward, chapter), chapters),
-        names(COLUMN(CfgChapterReward, level), LevelIn{&CfgChapterReward::chapter}),
-        names(COLUMN(CfgShopChest, chapter), chapters),
-        names(COLUMN(CfgOfflineReward, chapter), chapters),
-        names(COLUMN(CfgLevelReward, chapter_id), chapters),
-        names(COLUMN(CfgLevelInfo, chapter_id), chapters),
-        names(COLUMN(CfgTalentUpgrade, levelid), to<CfgLevel>),
+        names(COLUMN(CfgChapterReward, chapter), chapters),   // the home page's awards
+        names(COLUMN(CfgShopChest, chapter), chapters),       // the shop's boxes
+        names(COLUMN(CfgOfflineReward, chapter), chapters),   // the idle rewards
+        names(COLUMN(CfgLevelReward, chapter_id), chapters),  // a run's rewards
+        names(COLUMN(CfgLevelInfo, chapter_id), chapters),    // the map's nodes
     };
     return all;
 }

@@ -8,6 +8,6 @@
 /// not have`.
 void checkReferences(FaultReport& report);
 
-/// The same for the rows of a chapter or a level, such as its award or its shop chest, which have to be for one that
-/// the campaign has. Only the checker holds the content to this.
+/// The same for the rows of a chapter, such as its awards or its shop chest, which have to be for one that the campaign
+/// has. Only the checker holds the content to this.
 void checkCampaignReferences(FaultReport& report);

@@ -18,7 +18,6 @@ constexpr std::array kQuestTypes = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 
 constexpr std::array kAchievementTypes = {1, 3, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21};
 
 constexpr std::size_t kMonsterKinds = 3;  // ordinary, elite, boss
-constexpr std::size_t kDaysPerWeek = 7;
 
 void checkItems(FaultReport& report) {
     std::set<std::string> icons;
@@ -51,8 +50,8 @@ void checkAchievements(FaultReport& report) {
 void checkSignIn(FaultReport& report) {
     for (const int first : {0, 1}) {
         const auto week = CfgCheckIn::where([&](const CfgCheckIn& day) { return day.isfirstweek == first; });
-        report.require(week.size() == kDaysPerWeek, placeOf<CfgCheckIn>(), "needs seven rows with isfirstweek {}",
-                       first);
+        report.require(std::ssize(week) == CfgCheckIn::kDaysPerWeek, placeOf<CfgCheckIn>(),
+                       "needs seven rows with isfirstweek {}", first);
     }
 }
 
@@ -77,7 +76,11 @@ void checkChapterAwards(FaultReport& report) {
                        "characterpiece and item go into the bag, where gold and diamonds have no place");
 }
 
+/// The home page's track carries the player on through every chapter, up to its end.
 void checkAwardLevels(FaultReport& report) {
+    for (int chapter = 1; chapter <= CfgLevel::rows().back().chapter_id; ++chapter)
+        report.require(CfgChapterReward::find(&CfgChapterReward::chapter, chapter), placeOf<CfgChapterReward>(),
+                       "needs the awards of chapter {}, the last for its last level", chapter);
     for (const CfgChapterReward& award : CfgChapterReward::rows()) {
         if (const CfgChapterReward* next = CfgChapterReward::find(award.id + 1);
             !next || next->chapter != award.chapter)

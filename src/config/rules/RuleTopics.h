@@ -16,6 +16,8 @@ void checkEquipmentRules(FaultReport& report);
 void checkGrowthRules(FaultReport& report);
 void checkRewardRules(FaultReport& report);
 void checkMonsterRules(FaultReport& report);
+/// Every sweep finds the warning for its angle on the model of each monster that learns it (WarningRules.cpp).
+void checkSweepWarnings(FaultReport& report);
 void checkLevelRules(FaultReport& report);
 void checkAbilityRules(FaultReport& report);
 void checkBuffRules(FaultReport& report);

@@ -26,7 +26,11 @@ constexpr RuleTopic kTopics[] = {
     {"equipment", checkEquipmentRules, checkEquipmentDesign},
     {"growth", checkGrowthRules, checkGrowthDesign},
     {"rewards", checkRewardRules, checkRewardDesign},
-    {"monsters", checkMonsterRules,
+    {"monsters",
+     [](FaultReport& report) {
+         checkMonsterRules(report);
+         checkSweepWarnings(report);
+     },
      [](FaultReport& report) {
          checkMonsterDesign(report);
          checkSkillDesign(report);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "config/CommonId.h"
+#include "config/Saturated.h"
 #include "config/Table.h"
 
 /// One general setting; `content` describes it.
@@ -10,8 +11,8 @@ struct CfgCommon : Table<CfgCommon> {
     TABLE_COLUMNS(CfgCommon, content, value)
 
     static float number(CommonId setting) { return byId(static_cast<int>(setting)).value; }
-    /// The setting as a count, a limit or seconds: truncated toward zero.
-    static int whole(CommonId setting) { return static_cast<int>(number(setting)); }
+    /// The setting as a count, a limit or seconds: truncated toward zero, and held within an int.
+    static int whole(CommonId setting) { return Saturated::truncated(number(setting)); }
 };
 
 /// A tune or sound effect; `resName` is its file under Audios/.

@@ -27,6 +27,9 @@ enum class TalentKind {
 
 /// A talent of the storey `tier`, with its value at each level.
 struct CfgTalent : Table<CfgTalent> {
+    /// The levels that a talent can have: one column each, `lv_1` to `lv_20`.
+    static constexpr int kLevels = 20;
+
     std::string name;
     int tier = 0;
     std::string icon;
@@ -41,7 +44,8 @@ struct CfgTalent : Table<CfgTalent> {
     float valueAt(int level) const {
         const float values[] = {lv_1,  lv_2,  lv_3,  lv_4,  lv_5,  lv_6,  lv_7,  lv_8,  lv_9,  lv_10,
                                 lv_11, lv_12, lv_13, lv_14, lv_15, lv_16, lv_17, lv_18, lv_19, lv_20};
-        return level >= 1 && level <= std::ssize(values) ? values[level - 1] : 0;
+        static_assert(sizeof(values) / sizeof(float) == kLevels);
+        return level >= 1 && level <= kLevels ? values[level - 1] : 0;
     }
 };
 

@@ -25,6 +25,9 @@ struct CfgAchieve : Table<CfgAchieve> {
 
 /// One day of the sign-in; `rewardtype` is "1" for an item, "2" for a character, "3" for equipment.
 struct CfgCheckIn : Table<CfgCheckIn> {
+    /// The days of a week of signing in, each with its row.
+    static constexpr int kDaysPerWeek = 7;
+
     int day = 0;
     std::string rewardtype;
     int rewarditem = 0;

@@ -174,6 +174,9 @@ struct CfgSkillBurstShoot : Table<CfgSkillBurstShoot> {
 
 /// Several shots at once, in a fan.
 struct CfgSkillMultiShoot : Table<CfgSkillMultiShoot> {
+    /// The arrows that a fight can have in the air at once, all foxes together.
+    static constexpr int kArrowsInFlight = 50;
+
     float prepare_time = 0;
     float cool_time = 0;
     int missile_num = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "config/tables/SkillTables.h"
 #include "core/Singleton.h"
 #include "core/pools/UnitPool.h"
 
@@ -16,7 +17,7 @@ public:
     void LaunchMulArrow(LivingItem& shooter, std::span<const float> arrAngs, float distance, float damage, float flyTm);
 
 private:
-    static constexpr int kPoolSize = 50;
+    static constexpr int kPoolSize = CfgSkillMultiShoot::kArrowsInFlight;
 
     UnitPool arrowPool{kPoolSize};
 };

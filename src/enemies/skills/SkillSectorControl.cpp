@@ -1,6 +1,8 @@
 #include "enemies/skills/SkillSectorControl.h"
 
 #include "combat/SkillConfigManage.h"
+#include "config/SectorWarnings.h"
+#include "config/rules/Column.h"
 #include "core/Util.h"
 #include "enemies/Monster.h"
 #include "engine/content/ContentError.h"
@@ -11,14 +13,23 @@ SkillSectorControl::SkillSectorControl(Monster& owner, const Move& move, const S
     : Strike(owner, move, style, numbersOf(CfgSkillSectorhit::byId(move.id))), row(CfgSkillSectorhit::byId(move.id)) {
     Node* chosen = owner.node().find(warningOf(row));
     if (!chosen)
-        throw ContentError(row.place(), fmt::format("its hit_angle of {} calls for the warning \"{}\", which {} lacks",
-                                                    row.hit_angle, warningOf(row), owner.node().name));
+        throw ContentError(COLUMN(CfgSkillSectorhit, hit_angle).placeIn(row),
+                           SectorWarnings::lacked(row.hit_angle, modelOf(owner.node()), [&](std::string_view child) {
+                               return owner.node().find(child) != nullptr;
+                           }));
     warning.emplace(*chosen);
 }
 
+std::string_view SkillSectorControl::modelOf(const Node& monster) {
+    constexpr std::string_view kCopy = "(Clone)";
+    std::string_view name = monster.name;
+    if (name.ends_with(kCopy))
+        name.remove_suffix(kCopy.size());
+    return name;
+}
+
 const char* SkillSectorControl::warningOf(const CfgSkillSectorhit& row) {
-    constexpr int kWideAngle = 120;
-    return row.hit_angle == kWideAngle ? "hintObj2" : "hintObj1";
+    return SectorWarnings::forAngle(row.hit_angle);
 }
 
 float SkillSectorControl::reach() const {

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "config/Saturated.h"
 #include "config/tables/CreatureTables.h"
 #include "core/log/Debugger.h"
 #include "engine/ui/Button.h"
@@ -32,8 +33,8 @@ void EquipDetailsPanel_UICtrl::onStart() {
 }
 
 void EquipDetailsPanel_UICtrl::onEnable() {
-    arr->setText(GoodsCenterManager::ItemConvert(int(DamageManager::CalTotalAttack())));
-    life->setText(GoodsCenterManager::ItemConvert(int(DamageManager::CalTotalLife())));
+    arr->setText(GoodsCenterManager::ItemConvert(Saturated::truncated(DamageManager::CalTotalAttack())));
+    life->setText(GoodsCenterManager::ItemConvert(Saturated::truncated(DamageManager::CalTotalLife())));
     cs->setText(fmt::format("{}%", std::lround(GetAllInfo(true))));
     csdam->setText(fmt::format("{}%", std::lround(GetAllInfo(false))));
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "config/Saturated.h"
 #include "core/events/EventMgr.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
@@ -33,7 +34,8 @@ Yield yieldOf(const std::vector<EquipData>& pieces) {
     for (const EquipData& piece : pieces)
         if (const int count = scrollsFor(piece.cfgEquipments()); count > 0) {
             const int scroll = GoodsCenterManager::getStrengthenScroll(piece.part());
-            yield.try_emplace(piece.part(), scroll, 0).first->second.itemCount += count;
+            int& total = yield.try_emplace(piece.part(), scroll, 0).first->second.itemCount;
+            total = Saturated::sum(total, count);
         }
     return yield;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "config/GuideStage.h"
+#include "config/Saturated.h"
 #include "config/tables/GeneralTables.h"
 #include "core/Tutorial.h"
 #include "core/events/EventMgr.h"
@@ -121,8 +122,9 @@ void EquipStrengthenPanel_UICtrl::showBaseLines() {
     std::vector<std::string> lines;
     const auto addLine = [&](std::string_view name, int plain, double withLevels) {
         if (plain > 0)
-            lines.push_back(fmt::format("{} +{}", name,
-                                        strengthened ? std::to_string(int(withLevels)) : goods().ItemConvert(plain)));
+            lines.push_back(fmt::format(
+                "{} +{}", name,
+                strengthened ? std::to_string(Saturated::truncated(withLevels)) : goods().ItemConvert(plain)));
     };
     addLine("攻击力", row.attack, grown.baseAttack);
     addLine("生命值", row.life, grown.baseLife);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/Saturated.h"
 #include "config/tables/GeneralTables.h"
 #include "profile/ObjectExtension.h"
 #include "profile/goods/GoodsCenterManager.h"
@@ -21,7 +22,7 @@ int levelAfter(EquipPartType part, int gain) {
 int rollGain(engine::RandomStream& random) {
     constexpr int kDraws = 1000;
     const auto wins = [&](CommonId chance) {
-        return random.range(0, kDraws) <= int(CfgCommon::number(chance) * kDraws);
+        return random.range(0, kDraws) <= Saturated::truncated(CfgCommon::number(chance) * kDraws);
     };
     if (wins(CommonId::StrengthenThreeCriticalHit))
         return 3;

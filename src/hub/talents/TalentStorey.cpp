@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "config/Saturated.h"
 #include "config/tables/LevelTables.h"
 #include "engine/base/Random.h"
 #include "profile/DataManage.h"
@@ -20,12 +21,12 @@ constexpr int kMostDraws = 7;
 /// Attack and life add up over all talents; each of the other kinds takes the value of its latest level.
 void grant(const Talent& talent) {
     const float value = talent.row.valueAt(talent.level);
-    const int step = int(value - talent.row.valueAt(talent.level - 1));
+    const int step = Saturated::truncated(value - talent.row.valueAt(talent.level - 1));
     TalentAttack_Life& sums = MyGameMgr::Instance().talentAttack_Lives;
     TalentUp& values = TalentUp::Instance();
     switch (talent.kind()) {
-        case TalentKind::Attack: sums.attack += step; break;
-        case TalentKind::Life: sums.life += step; break;
+        case TalentKind::Attack: sums.attack = Saturated::sum(sums.attack, step); break;
+        case TalentKind::Life: sums.life = Saturated::sum(sums.life, step); break;
         case TalentKind::Crit: values.ChangeCrit(value); break;
         case TalentKind::IdleReward: values.ElevateOnHook(value); break;
         case TalentKind::CloseCombatHarm: values.ReduceCloseCombatHarm(value); break;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "config/Saturated.h"
 #include "engine/base/Text.h"
 #include "hub/talents/TalentStorey.h"
 
@@ -28,7 +29,8 @@ std::string effectName(const Talent& talent) {
 
 std::string effectAt(const Talent& talent, int level) {
     const float value = talent.row.valueAt(level);
-    return effectName(talent) + "+" + (value >= 1 ? std::to_string(int(value)) : engine::toText(value * 100) + "%");
+    return effectName(talent) + "+" +
+           (value >= 1 ? std::to_string(Saturated::truncated(value)) : engine::toText(value * 100) + "%");
 }
 
 }  // namespace

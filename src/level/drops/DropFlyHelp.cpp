@@ -2,6 +2,7 @@
 
 #include "combat/Fight.h"
 #include "config/ContentPaths.h"
+#include "config/Saturated.h"
 #include "config/tables/EquipmentTables.h"
 #include "core/ResManager.h"
 #include "core/Util.h"
@@ -59,7 +60,7 @@ void DropFlyHelp::DropItemDeal(int chapter, int index, Vec3 position) {
             pickUp->equip = piece;
     }
     if (loot.coins > 0) {
-        coinAddCount += loot.coins;
+        coinAddCount = Saturated::sum(coinAddCount, loot.coins);
         DropCoin(position + kUp);
     }
     for (const ScrollList::Entry& kind : loot.scrolls.entries())
@@ -142,7 +143,7 @@ void DropFlyHelp::collect(const PickUp& pickUp) {
 
 void DropFlyHelp::ScrollGainCoin() {
     FightPanel_UICtrl& hud = *FightPanel_UICtrl::instance;
-    const int total = hud.moneycount + std::exchange(coinAddCount, 0);
+    const int total = Saturated::sum(hud.moneycount, std::exchange(coinAddCount, 0));
     if (total > kLargestRolledTotal)
         return hud.SetMoneyText(total);
     const auto show = [&hud](int count) { hud.SetMoneyText(count); };

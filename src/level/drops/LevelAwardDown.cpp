@@ -1,5 +1,6 @@
 #include "level/drops/LevelAwardDown.h"
 
+#include "config/Saturated.h"
 #include "config/tables/GeneralTables.h"
 #include "config/tables/LevelTables.h"
 #include "core/log/Debugger.h"
@@ -42,7 +43,7 @@ void ScrollList::add(int itemId, int count) {
         return;
     const CfgItems& item = CfgItems::byId(itemId);  // loot that no table has would be lost at the settlement
     if (const auto kind = std::ranges::find(kinds, itemId, &Entry::itemId); kind != kinds.end())
-        kind->count += count;
+        kind->count = Saturated::sum(kind->count, count);
     else
         kinds.push_back({itemId, item.icon, count});
 }
@@ -50,7 +51,7 @@ void ScrollList::add(int itemId, int count) {
 int ScrollList::total() const {
     int sum = 0;
     for (const Entry& kind : kinds)
-        sum += kind.count;
+        sum = Saturated::sum(sum, kind.count);
     return sum;
 }
 
@@ -62,7 +63,7 @@ int LevelAwardDown::Chance(Drops kind, int index, int chapter) {
     static constexpr std::array kColumns = {&CfgLevelReward::equip_chance, &CfgLevelReward::coin_chance,
                                             &CfgLevelReward::scroll_chance, &CfgLevelReward::book_chance};
     const CfgLevelReward* row = CfgLevelReward::find(&CfgLevelReward::chapter_id, chapter);
-    return row ? int(kPercent * forKind(row->*kColumns[size_t(kind)], index)) : 0;
+    return row ? Saturated::truncated(kPercent * forKind(row->*kColumns[size_t(kind)], index)) : 0;
 }
 
 KillLoot LevelAwardDown::EnemyDrop(int chapter, int index) {
@@ -89,9 +90,10 @@ int LevelAwardDown::MoneyDrop(const CfgLevelReward& row, int index) {
     if (!rolls(Drops::coin, row, index))
         return 0;
     const float coins = (1 + bonus) * float(forKind(row.cion_drop, index));
-    Debugger::Log("moneys: {}  (int)moneys: {}", coins, int(coins));
-    moneycount += int(coins);
-    return int(coins);
+    const int whole = Saturated::truncated(coins);
+    Debugger::Log("moneys: {}  (int)moneys: {}", coins, whole);
+    moneycount = Saturated::sum(moneycount, whole);
+    return whole;
 }
 
 ScrollList LevelAwardDown::ScrollDrop(const CfgLevelReward& row, int index) {
@@ -110,6 +112,6 @@ int LevelAwardDown::BookDrop(const CfgLevelReward& row, int index) {
         return 0;
     const int count = forKind(row.book_drop, index);
     Debugger::Log("item.book_drop[chance]----999999: {}", count);
-    bookcount += count;
+    bookcount = Saturated::sum(bookcount, count);
     return count;
 }

@@ -1,5 +1,6 @@
 #include "level/hud/FightPanel_UICtrl.h"
 
+#include "config/Saturated.h"
 #include "core/audio/SoundManage.h"
 #include "core/log/Debugger.h"
 #include "core/ui/UIManager.h"
@@ -87,7 +88,7 @@ void FightPanel_UICtrl::SetMoneyText(int val) {
 void FightPanel_UICtrl::UpDataMoney(int count) {
     if (count < 0)
         return;
-    moneycount += count;
+    moneycount = Saturated::sum(moneycount, count);
     setText(kMoneyText, std::to_string(moneycount));
 }
 

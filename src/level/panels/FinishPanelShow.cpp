@@ -1,5 +1,6 @@
 // The settlement's show: the tiles, the title's entrance, and the reveal.
 
+#include "config/Saturated.h"
 #include "core/audio/SoundManage.h"
 #include "core/log/Debugger.h"
 #include "engine/scene/Scene.h"
@@ -137,7 +138,7 @@ void FinishPanel_UICtrl::showDoubled() {
     for (const Tile& tile : tiles) {
         tile.node->at("doubleaward").show();
         tile.node->at("Finish_02").show();
-        tile.node->at<Text>("Text").setText(std::to_string(2 * tile.count));
+        tile.node->at<Text>("Text").setText(std::to_string(Saturated::product(tile.count, 2)));
     }
     DoubleAwardInfo();
     node().at("DoubleBtn").hide();

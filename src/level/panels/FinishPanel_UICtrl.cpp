@@ -3,6 +3,7 @@
 #include "level/panels/FinishPanel_UICtrl.h"
 
 #include "config/NamedRows.h"
+#include "config/Saturated.h"
 #include "config/tables/GeneralTables.h"
 #include "config/tables/LevelTables.h"
 #include "core/audio/SoundManage.h"
@@ -90,8 +91,8 @@ void FinishPanel_UICtrl::winChapter(int chapter) {
         GoodsCenterManager::Instance().addAchieveActivity(TaskType::PassChapter);
     }
     if (const CfgLevelReward* base = CfgLevelReward::find(&CfgLevelReward::chapter_id, chapter)) {
-        moneyaward += base->coin;
-        bookaward += base->book;
+        moneyaward = Saturated::sum(moneyaward, base->coin);
+        bookaward = Saturated::sum(bookaward, base->book);
         Debugger::Log("bookaward/*/*/*/: {}", base->book);
         shareOut(base->scroll, scrolllist);
     }
@@ -128,18 +129,19 @@ void FinishPanel_UICtrl::GetAward(bool isdouble) {
     granted = true;
     const int times = isdouble ? 2 : 1;
     MyGameMgr& game = MyGameMgr::Instance();
-    game.userItemInfo.usermoney += times * moneyaward;
+    game.userItemInfo.usermoney = Saturated::sum(game.userItemInfo.usermoney, Saturated::product(moneyaward, times));
     game.SaveUser();
 
     GoodsCenterManager& goods = GoodsCenterManager::Instance();
     if (bookaward != 0)
-        goods.AddOrUpdateItem(ItemData(ItemId::TalentBook, times * bookaward));
+        goods.AddOrUpdateItem(ItemData(ItemId::TalentBook, Saturated::product(bookaward, times)));
     auto inTableOrder = scrolllist.entries();
     std::ranges::sort(inTableOrder, {}, &ScrollList::Entry::itemId);
     for (const ScrollList::Entry& kind : inTableOrder) {
         Debugger::Log("item.id------------------: {}", kind.itemId);
-        Debugger::Log("scrolllist[key] * data------------: {}", times * kind.count);
-        goods.AddOrUpdateItem(ItemData(kind.itemId, times * kind.count));
+        const int count = Saturated::product(kind.count, times);
+        Debugger::Log("scrolllist[key] * data------------: {}", count);
+        goods.AddOrUpdateItem(ItemData(kind.itemId, count));
     }
     reportEarlyStep("GetReward");
     for (int i = 0; i < times; ++i)

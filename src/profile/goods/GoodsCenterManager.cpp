@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "config/Saturated.h"
 #include "config/tables/GeneralTables.h"
 #include "core/ClintStatus.h"
 #include "core/log/Debugger.h"
@@ -80,7 +81,7 @@ void GoodsCenterManager::AddOrUpdateItem(const ItemData& change) {
 
     const auto stack = std::ranges::find(items, change.itemId, &ItemData::itemId);
     if (stack != items.end()) {
-        stack->itemCount += change.itemCount;
+        stack->itemCount = Saturated::sum(stack->itemCount, change.itemCount);
         if (stack->itemCount <= 0)
             items.erase(stack);
     } else if (change.itemCount > 0) {
@@ -137,6 +138,5 @@ int GoodsCenterManager::ItemConvert_2(std::string_view text) {
         for (std::size_t i = 0; i <= unit; ++i)
             scale *= kCountUnitStep;
     }
-    using Limits = std::numeric_limits<int>;
-    return int(std::clamp<std::int64_t>(parseNumber<int>(text).value_or(0) * scale, Limits::min(), Limits::max()));
+    return Saturated::clamped(parseNumber<int>(text).value_or(0) * scale);
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <ranges>
 
+#include "config/Saturated.h"
 #include "config/tables/GeneralTables.h"
 #include "core/log/Debugger.h"
 #include "profile/Decimals.h"
@@ -72,7 +73,8 @@ std::optional<GoodsCenterManager::StrengthenPrice> GoodsCenterManager::strengthe
     if (!next)
         return std::nullopt;
     const float discount = MyGameMgr::Instance().talentUpItem.downequipcoin;
-    return StrengthenPrice{ItemData(ItemId::Gold, int(std::ceil((1 - discount) * float(next->coinConsume)))),
+    const double gold = Decimals::cleaned((1 - Decimals::asWritten(discount)) * next->coinConsume);
+    return StrengthenPrice{ItemData(ItemId::Gold, std::max(0, Saturated::roundedUp(gold))),  // a discount pays nobody
                            ItemData(getStrengthenScroll(part), next->scrollConsume)};
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "config/Saturated.h"
 #include "core/ClintStatus.h"
 #include "core/events/EventMgr.h"
 #include "core/log/Debugger.h"
@@ -28,7 +29,7 @@ void reportQuest(TaskType type) {
 /// Most achievements count events; kills add up, and chapters and storeys hold the level reached.
 int nextCount(TaskType type, int times, int num) {
     switch (type) {
-        case TaskType::KillEnemy: return times + num;
+        case TaskType::KillEnemy: return Saturated::sum(times, num);
         case TaskType::ActiveTalent: return num - 1;
         case TaskType::PassChapter: return MyGameMgr::Instance().presentchapter;
         default: return times + 1;
@@ -94,7 +95,7 @@ bool GoodsCenterManager::addDayTask(TaskType type, int resolveEquipCount) {
     if (activity == activities.end())
         activity = activities.insert(activity, {{quest->id, type, step, quest->coinreward}, quest->activereward});
     else
-        activity->times = std::min(quest->times, activity->times + step);
+        activity->times = std::min(quest->times, Saturated::sum(activity->times, step));
 
     if (settle(*activity, quest->times)) {
         reportQuest(type);
@@ -113,7 +114,7 @@ bool GoodsCenterManager::receiveTaskReward(int taskId) {
         return false;
 
     taskData.receiveTaskIds.push_back(taskId);
-    taskData.totleActivity += activity->activereward;
+    taskData.totleActivity = Saturated::sum(taskData.totleActivity, activity->activereward);
     Debugger::Log("this.taskData.totleActivity: {}", taskData.totleActivity);
     AddAnalysis(taskData.totleActivity);
     SaveData();

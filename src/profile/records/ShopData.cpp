@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/Saturated.h"
 #include "config/tables/GeneralTables.h"
 #include "core/Util.h"
 #include "engine/time/WallClock.h"
@@ -29,11 +30,12 @@ int ShopData::looksLeft(const Offer& offer) const {
 }
 
 int ShopData::cooldownGrowth(const Offer& offer) {
-    return std::max(0, MyGameMgr::Instance().shopTimesInfo.*offer.addTimes) * CfgCommon::whole(CommonId::addtimes);
+    return Saturated::product(std::max(0, MyGameMgr::Instance().shopTimesInfo.*offer.addTimes),
+                              CfgCommon::whole(CommonId::addtimes));
 }
 
 int ShopData::cooldownLeft(const Offer& offer) const {
-    const int grown = CfgCommon::whole(CommonId::Look_AD_CD_ID) + cooldownGrowth(offer);
+    const int grown = Saturated::sum(CfgCommon::whole(CommonId::Look_AD_CD_ID), cooldownGrowth(offer));
     return this->*offer.lookTime - Util::GetTimeStampSec() + std::min(grown, CfgCommon::whole(CommonId::AdTimeUp));
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "config/Saturated.h"
 #include "config/tables/GeneralTables.h"
 
 using namespace engine;
@@ -52,7 +53,7 @@ std::string_view nameOf(TaskType type) {
 }
 
 int Activity::progress() const {
-    return type == TaskType::ConsumePower ? times * CfgCommon::whole(CommonId::ConsumePower) : times;
+    return type == TaskType::ConsumePower ? Saturated::product(times, CfgCommon::whole(CommonId::ConsumePower)) : times;
 }
 
 void Activity::describe(Fields& fields) {

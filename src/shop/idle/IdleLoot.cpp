@@ -1,20 +1,23 @@
 #include "shop/idle/IdleLoot.h"
 
+#include "config/Saturated.h"
 #include "config/tables/RewardTables.h"
 #include "core/log/Debugger.h"
+#include "profile/Decimals.h"
 #include "profile/MyGameMgr.h"
 
 IdleLoot IdleLoot::yieldOf(int units) {
     const MyGameMgr& game = MyGameMgr::Instance();
     const int chapter = std::max(game.presentchapter, 1);
-    const auto raised = [&](int product) { return (1 + game.talentUpItem.uponhook) * float(product * units); };
+    const double bonus = 1 + Decimals::asWritten(game.talentUpItem.uponhook);
+    const auto raised = [&](int product) { return Saturated::truncated(Decimals::cleaned(bonus * product * units)); };
 
     IdleLoot loot;
     for (const CfgOfflineReward& row : CfgOfflineReward::rows()) {
         if (row.chapter != chapter)
             continue;
         Debugger::Log("coin: {}", raised(row.coin_product));
-        loot += {int(raised(row.coin_product)), int(raised(row.scroll_product)), int(raised(row.book_product))};
+        loot += {raised(row.coin_product), raised(row.scroll_product), raised(row.book_product)};
     }
     return loot;
 }
@@ -30,8 +33,8 @@ std::vector<ItemData> IdleLoot::items() const {
 }
 
 IdleLoot& IdleLoot::operator+=(const IdleLoot& more) {
-    coinnum += more.coinnum;
-    scrollnum += more.scrollnum;
-    booknum += more.booknum;
+    coinnum = Saturated::sum(coinnum, more.coinnum);
+    scrollnum = Saturated::sum(scrollnum, more.scrollnum);
+    booknum = Saturated::sum(booknum, more.booknum);
     return *this;
 }

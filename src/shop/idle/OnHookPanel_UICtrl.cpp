@@ -1,5 +1,6 @@
 #include "shop/idle/OnHookPanel_UICtrl.h"
 
+#include "config/Saturated.h"
 #include "config/tables/GeneralTables.h"
 #include "core/audio/SoundManage.h"
 #include "core/log/Debugger.h"
@@ -56,7 +57,7 @@ void OnHookPanel_UICtrl::Init() {
     InitItems();
     getbg->hide();
     if (const CfgCommon* cap = CfgCommon::find(int(CommonId::IdleRewardCapSeconds))) {
-        hookbighours = int(cap->value) / kSecondsPerHour;
+        hookbighours = Saturated::truncated(cap->value) / kSecondsPerHour;
         hookhours->setText(fmt::format("最多可以积累{}小时收益", hookbighours));
     }
     // All that came due before is rounded down once, not unit by unit.

@@ -1,5 +1,6 @@
 #include "shop/tasks/TaskPanel_UICtrl.h"
 
+#include "config/Saturated.h"
 #include "core/ResManager.h"
 #include "core/events/EventMgr.h"
 #include "engine/scene/Scene.h"
@@ -96,7 +97,7 @@ float TaskPanel_UICtrl::activityFill(int points, int allPoints) {
 void TaskPanel_UICtrl::setProgressBarValue() {
     int allPoints = 0;
     for (const CfgQuest& quest : CfgQuest::rows())
-        allPoints += quest.activereward;
+        allPoints = Saturated::sum(allPoints, quest.activereward);
     const int points = goods().taskData.totleActivity;
     valuePoint->setText(fmt::format("活跃度：<color=#5eb01b>{}</color>", points));
     progressBar->setFillAmount(activityFill(points, allPoints));

@@ -1,5 +1,6 @@
 #include "shop/tasks/TaskRewards.h"
 
+#include "config/Saturated.h"
 #include "core/events/EventMgr.h"
 #include "profile/ObjectExtension.h"
 #include "profile/goods/GoodsCenterManager.h"
@@ -35,7 +36,7 @@ void claimAllQuests() {
     int gold = 0;
     for (const TaskActivity& record : goods.taskData.taskActivities)
         if (record.isComplete && goods.receiveTaskReward(record.id))
-            gold += record.coinreward;
+            gold = Saturated::sum(gold, record.coinreward);
     pay(currencies(gold, 0), EventTypes::ReceiveTaskRewardSuccess);
 }
 
@@ -48,9 +49,9 @@ void claimAllAchievements() {
         // A saved record may outlive its row.
         const CfgAchieve* row = CfgAchieve::find(record.id);
         if ((row ? row->coinreward : record.coinreward) > 0)
-            gold += record.coinreward;
+            gold = Saturated::sum(gold, record.coinreward);
         else
-            diamonds += record.yureward;
+            diamonds = Saturated::sum(diamonds, record.yureward);
     }
     pay(currencies(gold, diamonds), EventTypes::ReceiveAchieveRewardSuccess);
 }
