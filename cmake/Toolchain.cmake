@@ -9,9 +9,12 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
 # The game's formulas truncate, so a fused multiply-add would change results.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
 
+# UBSan's `undefined` already holds signed overflow and integer division by zero; a float too large for the int that
+# it is truncated to, and a float divided by zero, are named apart, since a table value can make either.
+set(TUFKA_SANITIZERS address,undefined,float-cast-overflow,float-divide-by-zero)
 if(TUFKA_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    add_compile_options(-fsanitize=${TUFKA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    add_link_options(-fsanitize=${TUFKA_SANITIZERS})
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
 endif()
 

@@ -3,6 +3,7 @@
 #include "config/rules/References.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <ranges>
@@ -103,7 +104,7 @@ struct LevelIn {
 /// A storey's level, once cleared, opens the next storey: the last storey's is never read.
 struct NextStoreyOpensAt {
     Miss operator()(const CfgTalentUpgrade& storey, int id) const {
-        return CfgTalent::find(&CfgTalent::tier, storey.tier + 1) ? to<CfgLevel>(storey, id) : Miss();
+        return CfgTalent::find(&CfgTalent::tier, std::int64_t{storey.tier} + 1) ? to<CfgLevel>(storey, id) : Miss();
     }
 };
 
