@@ -423,3 +423,15 @@ TEST_F(TableRulesTest, TheGameRefusesTablesThatDoNotHoldTogetherWithTheLineOfThe
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TableRulesTest, AChapterNumberAsLargeAsAnIntIsRefusedWithoutWalkingTheChaptersUpToIt) {
+    spoil({"CfgLevel", 45, "chapter_id", "2147483647"});
+    EXPECT_THAT(faults(),
+                testing::Contains("GameConfig/CfgLevel.csv: id 45: chapters, and the levels of each, count up "
+                                  "from 1"));
+    EXPECT_THROW(requireTablesHoldTogether(), BrokenTable);
+}
+
+}  // namespace

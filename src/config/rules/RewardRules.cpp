@@ -78,7 +78,7 @@ void checkChapterAwards(FaultReport& report) {
 
 /// The home page's track carries the player on through every chapter, up to its end.
 void checkAwardLevels(FaultReport& report) {
-    for (int chapter = 1; chapter <= CfgLevel::rows().back().chapter_id; ++chapter)
+    for (const int chapter : CfgLevel::chapters())
         report.require(CfgChapterReward::find(&CfgChapterReward::chapter, chapter), placeOf<CfgChapterReward>(),
                        "needs the awards of chapter {}, the last for its last level", chapter);
     for (const CfgChapterReward& award : CfgChapterReward::rows()) {
@@ -96,7 +96,7 @@ void requireOneRow(FaultReport& report, int Row::*column, int chapter) {
 }
 
 void checkChapters(FaultReport& report) {
-    for (int chapter = 1; chapter <= CfgLevel::rows().back().chapter_id; ++chapter) {
+    for (const int chapter : CfgLevel::chapters()) {
         requireOneRow(report, &CfgLevelReward::chapter_id, chapter);
         requireOneRow(report, &CfgOfflineReward::chapter, chapter);
         requireOneRow(report, &CfgShopChest::chapter, chapter);

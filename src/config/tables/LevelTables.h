@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <span>
 
 #include "config/Table.h"
@@ -30,6 +31,15 @@ struct CfgLevel : Table<CfgLevel> {
     /// The row of that level, or null.
     static const CfgLevel* of(int chapter, int level) {
         return findIf([=](const CfgLevel& row) { return row.chapter_id == chapter && row.level_id == level; });
+    }
+
+    /// The chapters that the campaign has: those that a level names. A rule walks these, not the numbers up to the
+    /// last, which a slip in one cell can make as large as an int.
+    static std::set<int> chapters() {
+        std::set<int> found;
+        for (const CfgLevel& row : rows())
+            found.insert(row.chapter_id);
+        return found;
     }
 };
 

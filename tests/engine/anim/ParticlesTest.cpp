@@ -74,6 +74,15 @@ TEST_F(ParticlesTest, WorldParticlesAreStrewnAlongTheWayAndLocalOnesComeAlong) {
     expectNear(centres(carried).at(0), {7, 0, 0});
 }
 
+TEST_F(ParticlesTest, ANodeCarriedFarBeyondTheMapInOneFrameStrewsNoMoreThanTheCloudHolds) {
+    Particles& strewn = emit(R"("world": true, "perUnit": 1, "life": 9)");
+    frames();
+    strewn.node().setPosition({1e12f, 0, 0});
+    frames();
+    EXPECT_GT(strewn.count(), 0);
+    EXPECT_LE(strewn.count(), 300);
+}
+
 TEST_F(ParticlesTest, AnEffectIsStoppedRestartedAndHastenedAsAWhole) {
     Node& effect = make(R"({"children": [
         {"name": "stream", "Particles": {"rate": 50, "duration": 2, "life": 0.5}},

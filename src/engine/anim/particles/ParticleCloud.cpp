@@ -85,7 +85,10 @@ void ParticleCloud::emit(float before, const Node& node) {
 
     const float span = travel.end - travel.start;
     const float earned = emitter.rate * span + emitter.perUnit * glm::distance(travel.from, Vec3(travel.frame[3]));
-    for (owed += earned; owed >= 1; --owed)
+    // Births beyond the room that is left would be refused: counting them down one by one would never end for a
+    // node that is scaled or carried far beyond the map in one frame.
+    const auto room = float(kMostParticles - std::min(particles.size(), kMostParticles));
+    for (owed = std::min(owed + earned, room); owed >= 1; --owed)
         add(travel.end - span * (owed - 1) / earned, travel);
 }
 
