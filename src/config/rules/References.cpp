@@ -12,6 +12,7 @@
 #include <fmt/ranges.h>
 
 #include "config/AllTables.h"
+#include "config/Saturated.h"
 #include "config/TableText.h"
 #include "config/rules/Column.h"
 #include "config/tables/CreatureTables.h"
@@ -142,10 +143,10 @@ void forEachNamed(int cell, std::optional<int> none, Each each) {
         each(std::to_string(cell), cell);
 }
 
-/// The game truncates a number that holds an id.
+/// The game truncates a number that holds an id, and holds one beyond an int at its top.
 template <class Each>
 void forEachNamed(float cell, std::optional<int> none, Each each) {
-    forEachNamed(int(cell), none, each);
+    forEachNamed(Saturated::truncated(cell), none, each);
 }
 
 /// A list whose first id is `none` names nothing, whatever follows, as the game reads it.
