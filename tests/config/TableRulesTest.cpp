@@ -422,10 +422,6 @@ TEST_F(TableRulesTest, TheGameRefusesTablesThatDoNotHoldTogetherWithTheLineOfThe
     EXPECT_NO_THROW(requireTablesHoldTogether());
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(TableRulesTest, AChapterNumberAsLargeAsAnIntIsRefusedWithoutWalkingTheChaptersUpToIt) {
     spoil({"CfgLevel", 45, "chapter_id", "2147483647"});
     EXPECT_THAT(faults(),

@@ -11,6 +11,7 @@
 #include "config/AbilityLayout.h"
 #include "config/CommonId.h"
 #include "config/ContentPaths.h"
+#include "config/Saturated.h"
 #include "config/TableText.h"
 #include "config/rules/Column.h"
 #include "config/rules/RuleTopics.h"
@@ -48,7 +49,7 @@ constexpr double kFullTurn = 360;  ///< degrees: a sector or a fan spreads over 
 
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 /// A setting that the game reads as a whole number is an int: beyond it the conversion has no meaning.
-constexpr double kMostWhole = std::numeric_limits<int>::max();
+constexpr double kMostWhole = Saturated::kMost;
 
 /// A value as the table wrote it: a float prints as a float (0.91), not as the double that it widens to.
 template <class Value>
