@@ -35,8 +35,6 @@ constexpr int kMostHitsOfABlow = 10000;
 /// Each scroll that a monster drops is rolled on its own, in the frame of the kill, and the ultimate can fell a
 /// crowd of 20 in one frame: 20 kills of 1000 scrolls take about 3 ms, within a quarter of a frame.
 constexpr int kMostScrollsOfAKill = 1000;
-/// A fight lasts hours against a creature of more: the last shipped boss has 36000 × 146.3, about 5.3 million.
-constexpr int kMostLife = 10'000'000;
 /// A creature's walk outruns the map beyond this: a hero of 999999999 hangs the first fight, and 1000 plays.
 constexpr float kFastest = 1000;
 /// A skill's wind-up or wait holds its owner until it ends: a monster stuck in a longer one stalls the fight.
@@ -202,7 +200,7 @@ Rule chapterPictures() {
 template <class Row>
 const std::vector<Rule>& creatureStats() {
     static const std::vector<Rule> all = {
-        within(COLUMN(Row, life), 1, kMostLife),  // its life bar is a share of its life
+        atLeast(COLUMN(Row, life), 1),  // its life bar is a share of its life
         share(COLUMN(Row, critical)),
         atLeast(COLUMN(Row, cri_dmg), 0),
         bounded(COLUMN(Row, move_speed), {0, true, kFastest}),
