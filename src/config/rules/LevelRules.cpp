@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kNone = CfgMonsterPool::kNone;
 constexpr int kBossType = 4;
-constexpr int kNoReinforcements = 0;
 /// A fight lasts hours against a creature that has more life than this, as its level grows it: the last shipped boss
 /// has 36000 × 146.3, about 5.3 million.
 constexpr double kMostLife = 10'000'000;
@@ -71,10 +70,10 @@ void checkOverlaps(FaultReport& report, const CfgLevel& level) {
     }
 }
 
-/// The waves that come in a run of the level: its own, and the boss's reinforcements.
+/// The waves that come in a run of the level: its own, and the boss's escorts.
 std::vector<int> wavesOf(const CfgLevel& level) {
     std::vector<int> waves = level.monster_list;
-    if (level.boss_adjoint != std::vector{kNoReinforcements})
+    if (level.hasEscorts())
         waves.insert(waves.end(), level.boss_adjoint.begin(), level.boss_adjoint.end());
     return waves;
 }
@@ -108,7 +107,7 @@ void checkLevel(FaultReport& report, const CfgLevel& level) {
     const bool opens = level.level_id == 1 && level.chapter_id == (before ? before->chapter_id : 0) + 1;
     const bool follows = before && before->chapter_id == level.chapter_id && before->level_id + 1 == level.level_id;
     report.require(opens || follows, placeOf(level), "chapters, and the levels of each, count up from 1");
-    if (level.boss_adjoint != std::vector{kNoReinforcements})
+    if (level.hasEscorts())
         report.require(std::ranges::none_of(level.boss_adjoint, isBossWave), placeOf(level),
                        "reinforcements that bring a boss never end");
     checkLifeInTheFight(report, level);

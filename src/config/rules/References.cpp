@@ -259,8 +259,6 @@ Rule positive(Column<Row, int> column) {
     };
 }
 
-/// A level's escorts: a first group of 0 means none.
-constexpr int kNoEscorts = 0;
 /// A tutorial step that chains to no other.
 constexpr int kNoNextStep = 0;
 
@@ -283,7 +281,7 @@ const std::vector<Rule>& references() {
 
         // Levels and their waves
         names(COLUMN(CfgLevel, monster_list), to<Pool>),
-        names(COLUMN(CfgLevel, boss_adjoint), to<Pool>, kNoEscorts),
+        names(COLUMN(CfgLevel, boss_adjoint), to<Pool>, CfgLevel::kNoEscorts),
         names(COLUMN(Pool, monster_commom), to<CfgMonsters>, Pool::kNone),
         names(COLUMN(Pool, monster_elite), to<CfgMonsters>, Pool::kNone),
         names(COLUMN(Pool, monster_boss), to<CfgMonsters>, Pool::kNone),

@@ -21,6 +21,10 @@ struct CfgLevel : Table<CfgLevel> {
     TABLE_COLUMNS(CfgLevel, chapter_id, level_id, name, map_node, chapter_icon, monster_range, monster_elite_range,
                   monster_list, boss_adjoint, life_up, att_up)
 
+    /// A first group of 0 in `boss_adjoint` means that the boss comes without escorts.
+    static constexpr int kNoEscorts = 0;
+    bool hasEscorts() const { return !boss_adjoint.empty() && boss_adjoint.front() != kNoEscorts; }
+
     /// The number of the chapter's icon and look, as "zj3" has 3, from 1 to `most`. Refuses the row otherwise.
     int iconNumber(int most) const {
         constexpr std::size_t kIconPrefix = 2;

@@ -18,11 +18,6 @@ int rollCount(std::span<const int> column) {
     return column.size() == 1 ? column[0] : randomRange(column[0], column[1] + 1);
 }
 
-/// A first group of 0 means none.
-bool hasEscorts(const CfgLevel& level) {
-    return !level.boss_adjoint.empty() && level.boss_adjoint.front() != 0;
-}
-
 }  // namespace
 
 void Waves::load(const CfgLevel& level) {
@@ -141,7 +136,7 @@ void Waves::UpdateCurWaveCount() const {
 }
 
 void Waves::JudgeStartBossFlow() {
-    if (!hasEscorts(director.curCfgLevel()))
+    if (!director.curCfgLevel().hasEscorts())
         return;
     isBossFlow = true;
     bossFlowMonsArr = director.curCfgLevel().boss_adjoint;
