@@ -245,7 +245,7 @@ const std::vector<Rule>& ranges() {
         above(COLUMN(CfgCharacters, view), 0),    // he looks for monsters within it
 
         // Growth: no price is below 0, and 0 is free
-        above(COLUMN(CfgStarUp, piece), 0),
+        above(COLUMN(CfgStarUp, piece), 0),  // the role page shows the pieces owned as a share of the price
         atLeast(COLUMN(CfgStarUp, star), 0),
         atLeast(COLUMN(CfgTalentUpgrade, consume), 0),
         atLeast(COLUMN(CfgTalent, lv_1), 0),
@@ -306,7 +306,7 @@ const std::vector<Rule>& ranges() {
         within(COLUMN(CfgAbilityComb, type), 1, std::ssize(kElements)),
 
         // The monsters' skills, and the ultimate. A count of strikes or shots of 0 makes none.
-        above(COLUMN(CfgAceSkill, rate), 0),
+        above(COLUMN(CfgAceSkill, rate), 0),  // the wait between its hits: at 0 they all fall in one frame
         hitsOfABlow(COLUMN(CfgAceSkill, times)),
         atLeast(COLUMN(CfgAceSkill, damage), 0),
         above(COLUMN(CfgMissile, speed), 0),  // a flight's time is its length divided by the speed
@@ -369,25 +369,26 @@ const std::vector<Rule>& ranges() {
         seconds(COLUMN(CfgSkillThrowBomb, waiting_time)),
         atLeast(COLUMN(CfgSkillThrowBomb, dmg_times), 0),
 
-        // The buffs: damage factors and times not below 0, chances and shares from 0 to 1
+        // The buffs: damage factors and times not below 0 (a debuff or a buff of 0 seconds ends at the next step),
+        // chances and shares from 0 to 1
         share(COLUMN(CfgBuffAttackAddition, chance)),
-        above(COLUMN(CfgBuffDot, last_time), 0),
-        atLeast(COLUMN(CfgBuffDot, dmg_time), 0),  // 0 burns at every step
+        atLeast(COLUMN(CfgBuffDot, last_time), 0),  // 0 burns once, as it ends
+        atLeast(COLUMN(CfgBuffDot, dmg_time), 0),   // 0 burns at every step
         atLeast(COLUMN(CfgBuffDot, dmg_times), 0),
-        above(COLUMN(CfgBuffSlow, last_time), 0),
-        above(COLUMN(CfgBuffParalysis, time), 0),
+        atLeast(COLUMN(CfgBuffSlow, last_time), 0),
+        atLeast(COLUMN(CfgBuffParalysis, time), 0),
         atLeast(COLUMN(CfgBuffAddWave, dmg_times), 0),
         share(COLUMN(CfgBuffAddWave, chance)),
         atLeast(COLUMN(CfgBuffAddWave, cd), 0),
-        above(COLUMN(CfgBuffAttackRateCri, last_time), 0),
+        atLeast(COLUMN(CfgBuffAttackRateCri, last_time), 0),
         atLeast(COLUMN(CfgBuffBounce, dmg_times), 0),
         atLeast(COLUMN(CfgBuffRangeBounce, value), 0),
-        above(COLUMN(CfgBuffCircleBall, radius), 0),
+        above(COLUMN(CfgBuffCircleBall, radius), 0),  // the ball circles the hero at it, facing him
         atLeast(COLUMN(CfgBuffCircleBall, dmg_times), 0),
-        above(COLUMN(CfgBuffExplosionSprint, radius), 0),
+        above(COLUMN(CfgBuffExplosionSprint, radius), 0),  // its blast is drawn at this scale
         atLeast(COLUMN(CfgBuffExplosionSprint, dmg_times), 0),
-        above(COLUMN(CfgBuffInvincibleSprint, last_time), 0),
-        above(COLUMN(CfgBuffInvincibleSprint, interval_time), 0),
+        atLeast(COLUMN(CfgBuffInvincibleSprint, last_time), 0),
+        atLeast(COLUMN(CfgBuffInvincibleSprint, interval_time), 0),  // 0 shields every sprint
         share(COLUMN(CfgBuffRecoveryHp, rate)),
         share(COLUMN(CfgBuffRecoveryHp, value)),
         share(COLUMN(CfgBuffRecoveryHpLevel, value)),
