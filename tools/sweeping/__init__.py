@@ -1,0 +1,1 @@
+"""The parts of tools/sweep: the tables it edits, the edits, their plays and the report."""
