@@ -225,7 +225,7 @@ TEST_F(TableRulesTest, EachValueOutOfItsRangeIsToldAtItsCell) {
         {{"CfgTalent", 1, "max_level", "999999999"},
          "CfgTalent.csv: id 1, column \"max_level\": 999999999 is above 20, the most"},
         {{"CfgLevel", 1, "monster_range", "999999999|4"},
-         "CfgLevel.csv: id 1, column \"monster_range\": 999999999 is above 20, the most"},
+         "CfgLevel.csv: id 1, column \"monster_range\": 999999999 is above 500, the most"},
         {{"CfgLevelReward", 1, "scroll_drop", "999999999|2|6"},
          "CfgLevelReward.csv: id 1, column \"scroll_drop\": 999999999 is above 1000, the most"},
         {{"CfgBuffAddWave", 1, "chance", "3"}, "CfgBuffAddWave.csv: id 1, column \"chance\": 3 is above 1, the most"},

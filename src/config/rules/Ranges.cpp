@@ -40,7 +40,10 @@ constexpr float kFastest = 1000;
 /// A skill's wind-up or wait holds its owner until it ends: a monster stuck in a longer one stalls the fight.
 constexpr float kLongestWait = 60;
 constexpr int kMostArrowsBeyondTheFirst = CfgSkillMultiShoot::kArrowsInFlight - 1;  ///< a fan draws on the arrow pool
-constexpr int kWidestScatter = 20;                 ///< how far from its spawn point a monster may come into the fight
+/// How far from its spawn point a monster may come into the fight: it walks to the hero from there. The first level
+/// scattered over 500 takes four minutes of play rather than a minute and a half; over 1000 its monsters are still on
+/// their way after 45 s in which the hero has nothing to fight.
+constexpr int kWidestScatter = 500;
 constexpr int kLevelScene = 1, kPassageScene = 2;  ///< the kinds of map node
 constexpr int kNoMonsters = CfgMonsterPool::kNone;
 constexpr double kFullTurn = 360;  ///< degrees: a sector or a fan spreads over at most one turn
