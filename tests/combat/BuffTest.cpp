@@ -4,6 +4,8 @@
 #include "combat/SkillConfigManage.h"
 #include "combat/buffs/BuffManage.h"
 #include "combat/effects/ColliderTriggerManager.h"
+#include "config/GameCfgDataBase.h"
+#include "config/TableText.h"
 #include "engine/anim/Animator.h"
 #include "engine/base/Random.h"
 
@@ -290,6 +292,43 @@ TEST_F(BuffTest, ACooldownKeepsItsKeyForAStepAndARollGuardDoesNotCutTheRevivesSh
     EXPECT_TRUE(hero->isInvinc());
     play(0.3);
     EXPECT_FALSE(hero->isInvinc());
+}
+
+/// The first levels of the poison and of the slow last 0 seconds.
+class MomentaryDebuffs : public BuffTest {
+protected:
+    MomentaryDebuffs() {
+        GameCfgDataBase::readFrom([](std::string_view table) -> std::optional<std::string> {
+            if (table == "CfgBuffDot")
+                return lastingNoTime(table, "550,12,3,", "550,12,0,");
+            if (table == "CfgBuffSlow")
+                return lastingNoTime(table, "950,20,4,", "950,20,0,");
+            return std::nullopt;
+        });
+    }
+
+private:
+    static std::string lastingNoTime(std::string_view table, std::string_view shipped, std::string_view momentary) {
+        std::string text = TableText::find(table)->text;
+        text.replace(text.find(shipped), shipped.size(), momentary);
+        return text;
+    }
+};
+
+TEST_F(MomentaryDebuffs, EndAtTheNextStepAndThePoisonBurnsOnceAsItEnds) {
+    ASSERT_EQ(CfgBuffDot::byId(550).last_time, 0);
+    pick(50);  // the poison skill, which gives the poison 550
+    pick(54);  // and the slow skill, 950
+    target = dummy({0, 0, 6});
+    target->debuffs.SetContDotBuff();
+    target->debuffs.SetSlowRateBuff();
+    EXPECT_TRUE(target->debuffs.isContDot() && target->debuffs.isSlowRate());
+    play(0.1);
+    EXPECT_FALSE(target->debuffs.isContDot() || target->debuffs.isSlowRate());
+    const int burned = lostHp(*target);
+    EXPECT_GT(burned, 0);
+    play(1);
+    EXPECT_EQ(lostHp(*target), burned);
 }
 
 TEST_F(BuffTest, ListsAreReadAtTheirFirstIdAndSkillsByTheirIndex) {
