@@ -16,6 +16,7 @@
 #include "config/tables/LevelTables.h"
 #include "config/tables/SkillTables.h"
 #include "profile/BuffData.h"
+#include "profile/Decimals.h"
 
 namespace checker {
 namespace {
@@ -120,15 +121,16 @@ void adviseOnFight(Advice& advice, const CfgLevel& level, const Heroes& heroes) 
     const CfgMonsters* hardiest = hardiestOf(level);
     if (!hardiest)
         return;
-    // As the fight holds it: a life beyond the int's top is that top.
-    const double life = std::min(double(hardiest->life) * level.life_up, double(Saturated::kMost));
+    const double grown = hardiest->life * Decimals::asWritten(level.life_up);
+    const double life = std::min(grown, double(Saturated::kMost));  // as the fight holds it
     const double seconds = secondsAgainst(life, heroes.best);
     if (seconds <= kLongestFight)
         return;
     advice.give(COLUMN(CfgLevel, life_up).placeIn(level),
-                "{} grows the life of {}, from {} to {:.0f}: the strongest hero that the campaign makes, of {:.0f} "
+                "{} grows the life of {}, from {} to {:.0f}{}: the strongest hero that the campaign makes, of {:.0f} "
                 "attack, needs {} against it, over {}, and a fresh one, of {:.0f}, {}",
-                level.life_up, COLUMN(CfgMonsters, life).placeIn(*hardiest), hardiest->life, life, heroes.best,
+                level.life_up, COLUMN(CfgMonsters, life).placeIn(*hardiest), hardiest->life, grown,
+                grown > life ? fmt::format(", which the fight holds at {:.0f}", life) : "", heroes.best,
                 lasting(seconds), lasting(kLongestFight), heroes.fresh, lasting(secondsAgainst(life, heroes.fresh)));
 }
 
