@@ -1,5 +1,7 @@
 #include "playtest/Autoplay.h"
 
+#include <map>
+
 #include "combat/army/ArmyItem.h"
 #include "combat/hero/TufkaItem.h"
 #include "level/LevelManger.h"
@@ -83,6 +85,17 @@ public:
 private:
     TufkaItem& hero() const { return *fight->tkItem; }
 
+    // Each monster's life as last seen, so that a wave's coming or going does not hide what the others lost.
+    void noteBlows() {
+        std::map<const ArmyItem*, int> now;
+        for (const ArmyItem* monster : fight->monsters()) {
+            now[monster] = monster->GetCurHp();
+            if (const auto seen = monstersLife.find(monster); seen != monstersLife.end())
+                tally.woundsDealt += std::max(seen->second - now[monster], 0);
+        }
+        monstersLife = std::move(now);
+    }
+
     // A revive or a level's heal raises the life, and only what is lost counts.
     void noteWounds() {
         const int now = hero().GetCurHp();
@@ -107,8 +120,7 @@ private:
         const bool moved = now.level != before.level || now.kills != before.kills || now.monsters != before.monsters ||
                            now.heroLife < before.heroLife || now.monstersLife < before.monstersLife ||
                            now.nearest < nearestSince - kNearer;
-        if (now.monsters == before.monsters)
-            tally.woundsDealt += std::max<std::int64_t>(before.monstersLife - now.monstersLife, 0);
+        noteBlows();
         if (moved) {
             lastProgressAt = GameTime::get().realNow();
             nearestSince = now.nearest;
@@ -199,6 +211,7 @@ private:
     Ref<LevelManger> fight;
     Danger danger;
     Progress progress;
+    std::map<const ArmyItem*, int> monstersLife;             ///< by monster, as last seen
     float nearestSince = std::numeric_limits<float>::max();  ///< the nearest monster when the fight last moved
     double lastProgressAt = 0;
     double startedAt;
