@@ -354,16 +354,10 @@ TEST_F(TableRulesTest, WhatPlayReadsOfEveryChapterThatTheCampaignHasIsRefusedAtS
           "the hero, so it never reaches him"},
          Who::Game},
         {{{"CfgMonsters", 1, "range", "5"}, ""}, Who::Neither},
-        // A monster's life grows with its level, and a fight against more than the most lasts hours.
-        {{{"CfgLevel", 4, "life_up", "118000"},
-          "CfgLevel.csv: id 4, column \"life_up\": 118000 grows the 3200 of GameConfig/CfgMonsters.csv: id 20, column "
-          "\"life\", to 377600000, above 10000000, the most: a fight against more lasts hours"},
-         Who::Game},
-        {{{"CfgMonsters", 46, "life", "68400"},
-          "CfgLevel.csv: id 45, column \"life_up\": 146.3 grows the 68400 of GameConfig/CfgMonsters.csv: id 46, column "
-          "\"life\", to 10006920, above 10000000, the most: a fight against more lasts hours"},
-         Who::Game},
-        {{{"CfgMonsters", 46, "life", "68000"}, ""}, Who::Neither},
+        // However much life a level gives its monsters, a fight against them ends: the hero wears them down, or they
+        // him. How long it takes is the checker's advice, not a fault.
+        {{{"CfgLevel", 4, "life_up", "118000"}, ""}, Who::Neither},
+        {{{"CfgMonsters", 46, "life", "20000000"}, ""}, Who::Neither},
         {{{"CfgMonsters", 26, "range", "20"},
           "CfgMonsters.csv: id 26: row 5 is the archer, and all archers share its range"},
          Who::CheckerOnly},
