@@ -22,10 +22,21 @@ Weights weightsOf(const CfgEquipmentDrop& drop) {
             drop.weight_epic,   drop.weight_legend,   drop.weight_divine};
 }
 
+/// A whole draw below `range`. Weights as large as a float make a range far past an int: up to a top that its draws
+/// can count, they are drawn whole, and beyond it spread evenly over the range.
+double drawBelow(RandomStream& random, double range) {
+    constexpr double kWidest = 0x1p62;
+    if (!(range > 0))
+        return 0;
+    if (range < kWidest)
+        return double(random.below(std::int64_t(range)));
+    return double(random.below(std::int64_t(kWidest))) / kWidest * range;
+}
+
 EquipmentQuality rollQuality(RandomStream& random, const Weights& weights, float total) {
     constexpr float kDrawsPerWeight = 1000;
     const float range = total * kDrawsPerWeight;
-    const float draw = float(random.range(0, int(range)));
+    const float draw = float(drawBelow(random, range));
     float sum = 0;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         sum += weights[i];
