@@ -6,6 +6,7 @@
 #include <span>
 
 #include "config/NamedRows.h"
+#include "config/Saturated.h"
 #include "config/rules/Column.h"
 #include "config/rules/RuleTopics.h"
 #include "config/tables/CreatureTables.h"
@@ -103,9 +104,12 @@ void checkLifeInTheFight(FaultReport& report, const CfgLevel& level) {
 }
 
 void checkLevel(FaultReport& report, const CfgLevel& level) {
-    const CfgLevel* before = CfgLevel::find(level.id - 1);
-    const bool opens = level.level_id == 1 && level.chapter_id == (before ? before->chapter_id : 0) + 1;
-    const bool follows = before && before->chapter_id == level.chapter_id && before->level_id + 1 == level.level_id;
+    // Counted wide: an id or a number at the int's limit has none beyond it.
+    const CfgLevel* before = level.id > Saturated::kLeast ? CfgLevel::find(level.id - 1) : nullptr;
+    const std::int64_t lastChapter = before ? before->chapter_id : 0;
+    const bool opens = level.level_id == 1 && level.chapter_id == lastChapter + 1;
+    const bool follows =
+        before && before->chapter_id == level.chapter_id && std::int64_t(before->level_id) + 1 == level.level_id;
     report.require(opens || follows, placeOf(level), "chapters, and the levels of each, count up from 1");
     if (level.hasEscorts())
         report.require(std::ranges::none_of(level.boss_adjoint, isBossWave), placeOf(level),

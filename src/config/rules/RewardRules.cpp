@@ -28,7 +28,7 @@ void checkItems(FaultReport& report) {
 /// Quests of a type that nothing counts can never be done, and only the first of a type is counted.
 void checkQuests(FaultReport& report) {
     std::set<int> types;
-    int activity = 0;
+    std::int64_t activity = 0;  // each quest's may be as large as an int
     for (const CfgQuest& quest : CfgQuest::rows()) {
         report.require(std::ranges::count(kQuestTypes, quest.type), placeOf(quest), "nothing counts this type");
         report.require(types.insert(quest.type).second, placeOf(quest), "only the first quest of a type is counted");
