@@ -465,6 +465,13 @@ TEST_F(TableRulesTest, ValuesAsLargeAsAnIntAreAddedUpWithoutWrappingRound) {
         {{{"CfgTalentUpgrade", 1, "levelid", "2147483647"}},
          {"CfgTalentUpgrade.csv: id 1, column \"levelid\": names 2147483647, which GameConfig/CfgLevel.csv does not "
           "have"}},
+        {{{"CfgLevel", 45, "id", "2147483647"}},
+         {"CfgLevel.csv: id 2147483647: the ids must count up from 1 without a gap"}},
+        {{{"CfgChapterReward", 12, "id", "2147483647"}},
+         {"CfgChapterReward.csv: id 2147483647: the ids must count up from 1 without a gap"}},
+        {{{"CfgChapterReward", 12, "level", "2147483647"}},
+         {"CfgChapterReward.csv: id 12, column \"level\": names 2147483647, which chapter 6 of GameConfig/CfgLevel.csv "
+          "does not have"}},
         {{{"CfgZGuideMask", 18, "id", "2147483647"}},
          {"CfgZGuideMask.csv: id 18: missing, but the game needs it for the tutorial's stages, from 1 to 18"}},
     };

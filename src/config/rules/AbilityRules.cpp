@@ -3,15 +3,13 @@
 #include <algorithm>
 
 #include "config/AbilityLayout.h"
-#include "config/Saturated.h"
 #include "config/rules/RuleTopics.h"
 
 namespace {
 
 void checkLevels(FaultReport& report, const CfgAbilityRandom& offer) {
     for (int level = 1; level <= Ability::kTopLevel; ++level) {
-        const std::int64_t id = std::int64_t(offer.skillid) + level - 1;  // no level lies beyond the int's top
-        const CfgAbility* row = id <= Saturated::kMost ? CfgAbility::find(int(id)) : nullptr;
+        const CfgAbility* row = Ability::rowOf(offer, level);
         if (!report.require(row && Ability::levelOf(*row) == level, placeOf(offer), "CfgAbility lacks level {}", level))
             return;
         report.require(row->name == offer.str && row->type == offer.type, placeOf(*row),
