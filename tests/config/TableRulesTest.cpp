@@ -455,6 +455,9 @@ TEST_F(TableRulesTest, ValuesAsLargeAsAnIntAreAddedUpWithoutWrappingRound) {
           {"CfgEquipmentEnhance", 4, "coinConsume", "2147483647"},
           {"CfgEquipmentEnhance", 7, "coinConsume", "2147483647"}},
          {"CfgEquipmentEnhance.csv: a new player cannot pay the tutorial's 6442450941 gold and 17 scrolls"}},
+        // A wave of as many monsters as an int holds, which the next wave's join in the census of the fight.
+        {{{"CfgMonsterPool", 1, "num_common", "2147483647"}},
+         {"CfgMonsterPool.csv: id 1, column \"num_common\": 2147483647 is above 10, the most"}},
         // Nothing follows a level, a row or a step numbered at the int's top.
         {{{"CfgLevel", 2, "level_id", "2147483647"}},
          {"CfgLevel.csv: id 2: chapters, and the levels of each, count up from 1",

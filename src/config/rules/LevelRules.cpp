@@ -30,7 +30,7 @@ void addGroup(Census& census, const std::vector<int>& ids, int count) {
     for (const int id : ids)
         models.insert(CfgMonsters::byId(id).model);
     for (const std::string& model : models)
-        census[model] += count;
+        census[model] = Saturated::sum(census[model], count);  // a count may be as large as an int
 }
 
 Census censusOf(std::span<const int> waves) {
@@ -64,7 +64,7 @@ void checkOverlaps(FaultReport& report, const CfgLevel& level) {
             report.require(count <= CfgMonsterPool::kBodiesPerModel, placeOf(level),
                            "wave {} and the next can hold {} of {}, over {}", waves[first], count, model,
                            CfgMonsterPool::kBodiesPerModel);
-            total += count;
+            total = Saturated::sum(total, count);
         }
         report.require(total <= CfgMonsterPool::kHpBars, placeOf(level), "wave {} and the next need over {} HP bars",
                        waves[first], CfgMonsterPool::kHpBars);
