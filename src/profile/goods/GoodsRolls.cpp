@@ -1,5 +1,6 @@
 // Rolling new equipment from a row of CfgEquipmentDrop.
 
+#include <cmath>
 #include <numeric>
 
 #include "core/log/Debugger.h"
@@ -33,17 +34,27 @@ double drawBelow(RandomStream& random, double range) {
     return double(random.below(std::int64_t(kWidest))) / kWidest * range;
 }
 
-EquipmentQuality rollQuality(RandomStream& random, const Weights& weights, float total) {
-    constexpr float kDrawsPerWeight = 1000;
-    const float range = total * kDrawsPerWeight;
-    const float draw = float(drawBelow(random, range));
-    float sum = 0;
+constexpr float kDrawsPerWeight = 1000;
+
+/// The qualities' thresholds are the running sums of their weights, over as many draws as the weights' thousandfold.
+template <class Number>
+EquipmentQuality rollIn(RandomStream& random, const Weights& weights) {
+    const Number total = std::accumulate(weights.begin(), weights.end(), Number(0));
+    const Number range = total * kDrawsPerWeight;
+    const Number draw = Number(drawBelow(random, double(range)));
+    Number sum = 0;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         sum += weights[i];
         if (weights[i] > 0 && draw < range * sum / total)
             return EquipmentQuality(i + 1);
     }
     return EquipmentQuality::Null;
+}
+
+/// Weights so large that a threshold would pass the top of a float are rolled in doubles, with the same odds.
+EquipmentQuality rollQuality(RandomStream& random, const Weights& weights, float total) {
+    const bool fits = std::isfinite(total * kDrawsPerWeight * total);
+    return fits ? rollIn<float>(random, weights) : rollIn<double>(random, weights);
 }
 
 }  // namespace
