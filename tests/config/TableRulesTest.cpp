@@ -434,4 +434,53 @@ TEST_F(TableRulesTest, AChapterNumberAsLargeAsAnIntIsRefusedWithoutWalkingTheCha
     EXPECT_THROW(requireTablesHoldTogether(), BrokenTable);
 }
 
+TEST_F(TableRulesTest, ValuesAsLargeAsAnIntAreAddedUpWithoutWrappingRound) {
+    struct Sum {
+        std::vector<Spoil> spoils;
+        std::set<std::string> lines;
+    };
+    const Sum sums[] = {
+        // Two quests of 2,000,000,000 activity reach the last chest.
+        {{{"CfgQuest", 1, "activereward", "2000000000"}, {"CfgQuest", 2, "activereward", "2000000000"}}, {}},
+        // A piece of the most attack, and some life, is as strong as can be.
+        {{{"CfgEquipments", 1, "attack", "2147483647"}}, {}},
+        // The tutorial pays three prices of the most gold.
+        {{{"CfgEquipmentEnhance", 1, "coinConsume", "2147483647"},
+          {"CfgEquipmentEnhance", 4, "coinConsume", "2147483647"},
+          {"CfgEquipmentEnhance", 7, "coinConsume", "2147483647"}},
+         {"CfgEquipmentEnhance.csv: a new player cannot pay the tutorial's 6442450941 gold and 17 scrolls"}},
+        // A wave of as many monsters as an int holds, which the next wave's join in the census of the fight.
+        {{{"CfgMonsterPool", 1, "num_common", "2147483647"}},
+         {"CfgMonsterPool.csv: id 1, column \"num_common\": 2147483647 is above 10, the most"}},
+        // Nothing follows a level, a row or a step numbered at the int's top.
+        {{{"CfgLevel", 2, "level_id", "2147483647"}},
+         {"CfgLevel.csv: id 2: chapters, and the levels of each, count up from 1",
+          "CfgLevel.csv: id 3: chapters, and the levels of each, count up from 1"}},
+        {{{"CfgAbilityRandom", 1, "skillid", "2147483647"}},
+         {"CfgAbilityRandom.csv: id 1, column \"skillid\": names 2147483647, which GameConfig/CfgAbility.csv does not "
+          "have"}},
+        {{{"CfgTalentUpgrade", 1, "levelid", "2147483647"}},
+         {"CfgTalentUpgrade.csv: id 1, column \"levelid\": names 2147483647, which GameConfig/CfgLevel.csv does not "
+          "have"}},
+        {{{"CfgLevel", 45, "id", "2147483647"}},
+         {"CfgLevel.csv: id 2147483647: the ids must count up from 1 without a gap"}},
+        {{{"CfgChapterReward", 12, "id", "2147483647"}},
+         {"CfgChapterReward.csv: id 2147483647: the ids must count up from 1 without a gap"}},
+        {{{"CfgChapterReward", 12, "level", "2147483647"}},
+         {"CfgChapterReward.csv: id 12, column \"level\": names 2147483647, which chapter 6 of GameConfig/CfgLevel.csv "
+          "does not have"}},
+        {{{"CfgZGuideMask", 18, "id", "2147483647"}},
+         {"CfgZGuideMask.csv: id 18: missing, but the game needs it for the tutorial's stages, from 1 to 18"}},
+    };
+    for (const auto& [spoils, lines] : sums) {
+        restore();
+        for (const auto& [table, id, column, value] : spoils)
+            setCell(std::string(table), id, column, value);
+        std::set<std::string> expected;
+        for (const std::string& line : lines)
+            expected.insert("GameConfig/" + line);
+        EXPECT_EQ(faults(), expected) << spoils.front().table << " " << spoils.front().column;
+    }
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "config/NamedRows.h"
+#include "config/Saturated.h"
 #include "config/rules/RuleTopics.h"
 #include "config/tables/CreatureTables.h"
 #include "config/tables/LevelTables.h"
@@ -24,7 +25,7 @@ void addGroup(Census& census, const std::vector<int>& ids, int count) {
     for (const int id : ids)
         models.insert(CfgMonsters::byId(id).model);
     for (const std::string& model : models)
-        census[model] += count;
+        census[model] = Saturated::sum(census[model], count);  // a count may be as large as an int
 }
 
 Census censusOf(std::span<const int> waves) {
@@ -58,7 +59,7 @@ void checkOverlaps(FaultReport& report, const CfgLevel& level) {
             report.require(count <= CfgMonsterPool::kBodiesPerModel, placeOf(level),
                            "wave {} and the next can hold {} of {}, over {}", waves[first], count, model,
                            CfgMonsterPool::kBodiesPerModel);
-            total += count;
+            total = Saturated::sum(total, count);
         }
         report.require(total <= CfgMonsterPool::kHpBars, placeOf(level), "wave {} and the next need over {} HP bars",
                        waves[first], CfgMonsterPool::kHpBars);
@@ -66,9 +67,12 @@ void checkOverlaps(FaultReport& report, const CfgLevel& level) {
 }
 
 void checkLevel(FaultReport& report, const CfgLevel& level) {
-    const CfgLevel* before = CfgLevel::find(level.id - 1);
-    const bool opens = level.level_id == 1 && level.chapter_id == (before ? before->chapter_id : 0) + 1;
-    const bool follows = before && before->chapter_id == level.chapter_id && before->level_id + 1 == level.level_id;
+    // Counted wide: an id or a number at the int's limit has none beyond it.
+    const CfgLevel* before = level.id > Saturated::kLeast ? CfgLevel::find(level.id - 1) : nullptr;
+    const std::int64_t lastChapter = before ? before->chapter_id : 0;
+    const bool opens = level.level_id == 1 && level.chapter_id == lastChapter + 1;
+    const bool follows =
+        before && before->chapter_id == level.chapter_id && std::int64_t(before->level_id) + 1 == level.level_id;
     report.require(opens || follows, placeOf(level), "chapters, and the levels of each, count up from 1");
     if (level.hasEscorts())
         report.require(std::ranges::none_of(level.boss_adjoint, isBossWave), placeOf(level),
@@ -77,7 +81,7 @@ void checkLevel(FaultReport& report, const CfgLevel& level) {
 
 /// A run's waves grow up to a boss, and its monsters to the chapter.
 void checkLevelCourse(FaultReport& report, const CfgLevel& level) {
-    const CfgLevel* after = CfgLevel::find(level.id + 1);
+    const CfgLevel* after = level.id < Saturated::kMost ? CfgLevel::find(level.id + 1) : nullptr;
     report.require(level.life_up > 0 && level.att_up > 0, placeOf(level), "life_up and att_up are above 0");
     const std::vector<int>& waves = level.monster_list;
     report.require(std::none_of(waves.begin(), waves.end() - 1, isBossWave), placeOf(level), "a boss wave comes last");
