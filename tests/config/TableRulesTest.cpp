@@ -411,7 +411,7 @@ TEST_F(TableRulesTest, TheFirstStrengthenLevelAndAMissilesSoundAreThereAsTheGame
     const auto withSound = [this](std::string_view sound) {
         restore();
         replace("CfgMissile", "effect_vanish,name", "effect_vanish,name,audio_vanish");
-        replace("CfgMissile", "\n1,28,0,0,狐箭", fmt::format("\n1,28,0,0,狐箭,{}", sound));
+        setCell("CfgMissile", 1, "audio_vanish", sound);  // and every other row gets the empty cell of the column
     };
     withSound("monster_swing_heavy");
     EXPECT_THAT(faults(), testing::IsEmpty());
