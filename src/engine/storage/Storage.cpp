@@ -37,6 +37,8 @@ struct Storage::Disk {
     /// A value that no start has loaded yet gets into the good copy unchecked. This has the one that it replaced.
     ProfileRows earlier;
 
+    /// Until the start goes ahead, nothing is written: neither commits nor the last try at exit.
+    bool writing = false;
     bool mustSetAside = false;
     bool mustReplace = false;
     std::optional<ProfileRows> nextGoodCopy;
@@ -53,7 +55,7 @@ struct Storage::Disk {
 Storage::Storage() = default;
 
 Storage::~Storage() {
-    if (!disk)
+    if (!disk || !disk->writing)
         return;
     disk->framesToGoodCopy = 0;  // the good copy gets its last try as well
     tryToWrite();
@@ -70,6 +72,11 @@ std::string Storage::defaultFolder(const std::string& name) {
 }
 
 void Storage::open(const std::string& folder) {
+    load(folder);
+    startWriting();
+}
+
+void Storage::load(const std::string& folder) {
     settle();
     disk = std::make_unique<Disk>(folder);
     try {
@@ -81,6 +88,11 @@ void Storage::open(const std::string& folder) {
         disk.reset();  // what could not be read must not be written over
         throw;
     }
+}
+
+void Storage::startWriting() {
+    if (!disk || std::exchange(disk->writing, true))
+        return;
     tryToWrite();
 }
 
@@ -128,7 +140,7 @@ void Storage::settle() {
 
 void Storage::commit() {
     settle();
-    if (disk && --disk->framesToWait <= 0)
+    if (disk && disk->writing && --disk->framesToWait <= 0)
         tryToWrite();
 }
 
