@@ -60,7 +60,9 @@ Storage::~Storage() {
     disk->framesToGoodCopy = 0;  // the good copy gets its last try as well
     tryToWrite();
     if (disk->failing)
-        Log::warning("the latest progress could not be saved");
+        Log::warning(
+            "the game ends with progress that could not be saved, which is lost: the profile holds what it "
+            "held before writing failed");
 }
 
 std::string Storage::defaultFolder(const std::string& name) {
@@ -184,7 +186,10 @@ void Storage::tryToRefreshGoodCopy() {
         disk->goodCopyFailing = false;
     } catch (const StorageError& fault) {
         if (!std::exchange(disk->goodCopyFailing, true))
-            Log::warning("{}; the last good copy is not refreshed for now, though progress is saved", fault.what());
+            Log::warning(
+                "{}; the last good copy is not refreshed for now, and is tried again: it only stands in for a "
+                "damaged profile, so this alone loses no progress",
+                fault.what());
         disk->framesToGoodCopy = kFramesBetweenRetries;
     }
 }
@@ -193,7 +198,7 @@ void Storage::notify(StorageNotice notice, const std::string& detail) {
     constexpr const char* kOutcomes[] = {
         "the last good copy takes its place",
         "it is set aside, and there is no good copy to take its place",
-        "progress cannot be saved for now, and is kept until it can",
+        "progress cannot be saved for now: the game keeps it, and tries again while it runs and as it ends",
     };
     Log::warning("{}; {}", detail, kOutcomes[int(notice)]);
     if (std::ranges::find(notices, notice) == notices.end())
