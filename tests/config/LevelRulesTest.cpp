@@ -44,8 +44,8 @@ TEST_F(LevelRulesTest, TwoWavesInARowHoldAtMostTenOfAModelAndAsManyMonstersAsThe
     const auto fists = [](std::string_view count) {
         return std::vector<Cell>{{"CfgMonsterPool", 2, "num_common", count}};
     };
-    // Level 5 ends with two full waves of one model to a group, bosses included, beside the 2 stragglers of the wave
-    // before: 42 HP bars, and one for each boss.
+    // Level 5 ends with two waves of 20, of one model to a group, and the 2 stragglers that may be left of the wave
+    // before them: 42 HP bars, and one for each of the last wave's bosses.
     const auto crowd = [](std::string_view bosses) {
         return std::vector<Cell>{
             {"CfgMonsterPool", 10, "monster_commom", "2"}, {"CfgMonsterPool", 10, "num_common", "10"},
