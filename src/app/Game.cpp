@@ -49,7 +49,7 @@ Game::Game(Options given, std::uint64_t seed)
     addGameComponents(ComponentTypes::get());
     Platform::get().isPhone = options.phone;
     if (!options.dataDir.empty())
-        Storage::get().open(options.dataDir);
+        Storage::get().load(options.dataDir);
 }
 
 void Game::start() {
@@ -60,6 +60,7 @@ void Game::start() {
     // Content whose tables do not hold together ends the game here, in one line, before anything of it is shown or
     // saved, rather than wherever a screen or a fight happens to meet the fault.
     requireTablesHoldTogether();
+    Storage::get().startWriting();
     SceneLoader::get().loadNow(kFirstScene, [this] {
         for (const auto& [name, json] : options.switches)
             setField(gameManager(), name, json);

@@ -8,11 +8,13 @@
 /// The engine, set up for this game: it knows the game's components and has the profile open.
 class Game {
 public:
-    /// Throws if the profile cannot be opened.
+    /// Loads the profile, and writes nothing to it until `start` has checked the tables. Throws if the profile cannot
+    /// be read.
     explicit Game(Options options = {}, std::uint64_t seed = 1);
 
-    /// Puts up the first scene, with the switches of the options. Throws `BadOption` if it cannot take the switches,
-    /// and `engine::Fatal` if it is malformed or cannot be set up.
+    /// Checks the tables, lets the profile be written, and puts up the first scene with the switches of the options.
+    /// Throws `BadOption` if it cannot take the switches, and `engine::Fatal` if it is malformed or cannot be set up;
+    /// refused tables leave the profile's folder as it was.
     void start();
     /// Plays one frame; `draw` is called when it is ready to be shown.
     void frame(double seconds, const std::function<void()>& draw = {}) { runner.frame(seconds, draw); }

@@ -45,8 +45,16 @@ std::string tooManyCells(const CsvReaderByString& csv, int row, int named) {
                              named + 1);
 }
 
+/// Why a row of data has fewer cells than row 2 names: a cell deleted at the end of its line would be read as empty,
+/// and one deleted inside it moves the cells after it under the wrong names, so the row is told rather than a column.
+std::string tooFewCells(const CsvReaderByString& csv, int row, int named) {
+    const int cells = csv.CellCount(row);
+    return fmt::format("{} {}, fewer than the {} that row 2 names: a cell is missing, or the comma before it (row {})",
+                       cells, cells == 1 ? "cell" : "cells", named, row);
+}
+
 /// Tells a row that is not of the table's shape at the row itself: every cell of a row beyond those that row 2 names
-/// would be read under no name, as if the fault were in row 2.
+/// would be read under no name, as if the fault were in row 2, and a row of data short of a cell under the wrong one.
 void checkShape(const CsvReaderByString& csv) {
     const int named = csv.CellCount(kNameRow);
     for (int col = 1; col <= named; ++col)
@@ -58,6 +66,8 @@ void checkShape(const CsvReaderByString& csv) {
             throw ConfigError(fmt::format("a blank line (row {})", row));
         if (cells > named)
             throw ConfigError(tooManyCells(csv, row, named));
+        if (row >= kFirstDataRow && cells < named)
+            throw ConfigError(tooFewCells(csv, row, named));
     }
 }
 

@@ -118,7 +118,7 @@ TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
          "CfgMonsters.csv: id 2, column \"range\": 1 is shorter than the 5.5 of id 1, at which the crowd is kept off "
          "the hero, so it never reaches him"},
         {{"CfgSkillSectorhit", 201, "dmg_time", "5"}, "CfgSkillSectorhit.csv: id 201: the blow falls after the end"},
-        {{"CfgMonsterPool", 11, "monster_boss", "1"},
+        {{"CfgMonsterPool", 11, "monster_boss", "41|1"},
          "CfgMonsterPool.csv: id 11: num_boss is -1, or counts monsters of "
          "unit_type 4"},
         {{"CfgLevel", 5, "level_id", "7"},
@@ -405,7 +405,7 @@ TEST_F(TableRulesTest, TheFirstStrengthenLevelAndAMissilesSoundAreThereAsTheGame
     const auto withSound = [this](std::string_view sound) {
         restore();
         replace("CfgMissile", "effect_vanish,name", "effect_vanish,name,audio_vanish");
-        replace("CfgMissile", "\n1,28,0,0,狐箭", fmt::format("\n1,28,0,0,狐箭,{}", sound));
+        setCell("CfgMissile", 1, "audio_vanish", sound);  // and every other row gets the empty cell of the column
     };
     withSound("monster_swing_heavy");
     EXPECT_THAT(faults(), testing::IsEmpty());

@@ -69,8 +69,8 @@ TEST_F(TableLoader, ReadsOnceAndSharesItsRowsInFileOrder) {
     EXPECT_EQ(reads, 1);
 }
 
-TEST_F(TableLoader, ToleratesMissingColumnsShortRowsAndNoRows) {
-    serve("\nid,name\n\n1\n");
+TEST_F(TableLoader, ToleratesMissingColumnsShortTitlesAndNoRows) {
+    serve("titles\nid,name\n\n1,\n");
     EXPECT_EQ(Sample::byId(1).name, "");
     EXPECT_TRUE(Sample::byId(1).ints.empty());
     for (const char* empty : {"", "\nid,unknown\n\n", "\nname\n\nno id\n"}) {
@@ -87,7 +87,7 @@ TEST_F(TableLoader, NamesTableRowColumnAndCellOfAFault) {
         {"\nid\n\n1\n\n2", "a blank line (row 5)"},
         {"\nid,rate\n\n1,2\n\n", "a blank line (row 5)"},
         // Cells beyond those that row 2 names: commas at the end of the line, or one too many inside it
-        {"\nid,rate\n\n1\n2,3,\n3,4",
+        {"\nid,rate\n\n1,2\n2,3,\n3,4",
          "3 cells, more than the 2 that row 2 names, as a comma at the end of the line makes (row 5, column 3)"},
         {"\nid,rate\n\n1,2,,",
          "4 cells, more than the 2 that row 2 names, as 2 commas at the end of the line make (row 4, column 3)"},
@@ -96,9 +96,15 @@ TEST_F(TableLoader, NamesTableRowColumnAndCellOfAFault) {
         {"\nid,name\n\n1,a,b", R"(3 cells, more than the 2 that row 2 names (row 4, column 3, cell "b"))"},
         {"a,b\nid\n\n1", R"(2 cells, more than the 1 that row 2 names (row 1, column 2, cell "b"))"},
         {"\nid,\n\n1,2", "a column without a name (row 2, column 2)"},
+        // Fewer cells than row 2 names: the last one deleted, one in mid-line, or all but the first
+        {"\nid,name,death_audio\n\n1,a,b\n2,c",
+         "2 cells, fewer than the 3 that row 2 names: a cell is missing, or the comma before it (row 5)"},
+        {"\nid,rate,name,ints\n\n1,2,a,3\n2,b,4",
+         "3 cells, fewer than the 4 that row 2 names: a cell is missing, or the comma before it (row 5)"},
+        {"\nid,rate\n\n1",
+         "1 cell, fewer than the 2 that row 2 names: a cell is missing, or the comma before it (row 4)"},
         // Numbers: empty, too large for the field, or not a number at all
         {"\nid,rate\n\n1,", R"(is empty, but has to be a number (row 4, column 2 "rate"))"},
-        {"\nid,rate\n\n1", R"(is empty, but has to be a number (row 4, column 2 "rate"))"},
         {"\nid\n\n1.5", R"(not a whole number (row 4, column 1 "id", cell "1.5"))"},
         {"\nid\n\n2147483648",
          R"(is too large for a whole number, which goes up to 2147483647 (row 4, column 1 "id", cell "2147483648"))"},

@@ -104,12 +104,34 @@ void checkRows(FaultReport& report, void (*check)(FaultReport&, const Row&)) {
         report.attempt(placeOf(row), [&] { check(report, row); });
 }
 
+/// The monster rows that come in a run of the level, its escorts' included: a group that counts none brings none.
+std::set<int> castOf(const CfgLevel& level) {
+    std::set<int> cast;
+    const auto add = [&](const std::vector<int>& ids, int count) {
+        if (count != kNone)
+            cast.insert(ids.begin(), std::ranges::find(ids, kNone));
+    };
+    for (const int id : wavesOf(level)) {
+        const CfgMonsterPool& wave = CfgMonsterPool::byId(id);
+        add(wave.monster_commom, wave.num_common.back());
+        add(wave.monster_elite, wave.num_elite.back());
+        add(wave.monster_boss, wave.num_boss);
+    }
+    return cast;
+}
+
 void checkCast(FaultReport& report) {
     Census campaign;
+    std::set<int> cast;
     for (const CfgLevel& level : CfgLevel::rows())
-        report.attempt(placeOf(level), [&] { campaign.merge(censusOf(level.monster_list)); });
+        report.attempt(placeOf(level), [&] {
+            campaign.merge(censusOf(level.monster_list));
+            cast.merge(castOf(level));
+        });
     for (const CfgMonsters& monster : CfgMonsters::rows())
-        report.require(campaign.contains(monster.model), placeOf(monster), "no level has a {}", monster.model);
+        if (report.require(campaign.contains(monster.model), placeOf(monster), "no level has a {}", monster.model))
+            report.require(cast.contains(monster.id), placeOf(monster),
+                           "no wave of a level has this {}, though others of its model come", monster.model);
 
     const CfgLevel& first = CfgLevel::byId(NamedRows::kFirstLevel);
     report.attempt(placeOf(first), [&] {

@@ -37,6 +37,8 @@ struct Storage::Disk {
     /// A value that no start has loaded yet gets into the good copy unchecked. This has the one that it replaced.
     ProfileRows earlier;
 
+    /// Until the start goes ahead, nothing is written: neither commits nor the last try at exit.
+    bool writing = false;
     bool mustSetAside = false;
     bool mustReplace = false;
     std::optional<ProfileRows> nextGoodCopy;
@@ -53,12 +55,14 @@ struct Storage::Disk {
 Storage::Storage() = default;
 
 Storage::~Storage() {
-    if (!disk)
+    if (!disk || !disk->writing)
         return;
     disk->framesToGoodCopy = 0;  // the good copy gets its last try as well
     tryToWrite();
     if (disk->failing)
-        Log::warning("the latest progress could not be saved");
+        Log::warning(
+            "the game ends with progress that could not be saved, which is lost: the profile holds what it "
+            "held before writing failed");
 }
 
 std::string Storage::defaultFolder(const std::string& name) {
@@ -70,6 +74,11 @@ std::string Storage::defaultFolder(const std::string& name) {
 }
 
 void Storage::open(const std::string& folder) {
+    load(folder);
+    startWriting();
+}
+
+void Storage::load(const std::string& folder) {
     settle();
     disk = std::make_unique<Disk>(folder);
     try {
@@ -81,6 +90,11 @@ void Storage::open(const std::string& folder) {
         disk.reset();  // what could not be read must not be written over
         throw;
     }
+}
+
+void Storage::startWriting() {
+    if (!disk || std::exchange(disk->writing, true))
+        return;
     tryToWrite();
 }
 
@@ -128,7 +142,7 @@ void Storage::settle() {
 
 void Storage::commit() {
     settle();
-    if (disk && --disk->framesToWait <= 0)
+    if (disk && disk->writing && --disk->framesToWait <= 0)
         tryToWrite();
 }
 
@@ -172,7 +186,10 @@ void Storage::tryToRefreshGoodCopy() {
         disk->goodCopyFailing = false;
     } catch (const StorageError& fault) {
         if (!std::exchange(disk->goodCopyFailing, true))
-            Log::warning("{}; the last good copy is not refreshed for now, though progress is saved", fault.what());
+            Log::warning(
+                "{}; the last good copy is not refreshed for now, and is tried again: it only stands in for a "
+                "damaged profile, so this alone loses no progress",
+                fault.what());
         disk->framesToGoodCopy = kFramesBetweenRetries;
     }
 }
@@ -181,7 +198,7 @@ void Storage::notify(StorageNotice notice, const std::string& detail) {
     constexpr const char* kOutcomes[] = {
         "the last good copy takes its place",
         "it is set aside, and there is no good copy to take its place",
-        "progress cannot be saved for now, and is kept until it can",
+        "progress cannot be saved for now: the game keeps it, and tries again while it runs and as it ends",
     };
     Log::warning("{}; {}", detail, kOutcomes[int(notice)]);
     if (std::ranges::find(notices, notice) == notices.end())

@@ -30,9 +30,15 @@ public:
     /// `$XDG_DATA_HOME/name`, or `~/.local/share/name`.
     static std::string defaultFolder(const std::string& name);
 
-    /// Loads the profile in `folder`, before the first scene. Throws `StorageError` if the folder cannot be made, the
-    /// profile cannot be read for another reason than damage, or another instance of the game is using it.
+    /// Loads the profile in `folder` and starts writing to it: `load`, then `startWriting`.
     void open(const std::string& folder);
+    /// Loads the profile in `folder`, before the first scene, and writes nothing to it yet, not even at exit: a start
+    /// that goes no further leaves the folder as it was. Throws `StorageError` if the folder cannot be made, the
+    /// profile cannot be read for another reason than damage, or another instance of the game is using it.
+    void load(const std::string& folder);
+    /// Writes what loading owes the folder (a damaged file set aside, the good copy) and what was saved since, and
+    /// lets each commit write from now on.
+    void startWriting();
     /// What was saved so far stands: a fault met later no longer puts it back. The engine does this where each callback
     /// that it runs is over (a hook, a press, a timer, an answer of the host), so that a claim is kept whole.
     void settle();

@@ -48,13 +48,16 @@ std::optional<float> yawAtBirth(std::string_view model) {
 }
 
 Vec3 jitter(std::span<const int> range) {
-    if (range.size() < 2)
-        return kZero;
-    const int x = randomRange(-range[0], range[0]);
-    return {x, 0, randomRange(-range[1], range[1])};
+    const auto [x, z] = MonsterSpawner::scatterOf(range);
+    const int dx = randomRange(-x, x);
+    return {dx, 0, randomRange(-z, z)};
 }
 
 }  // namespace
+
+std::array<int, 2> MonsterSpawner::scatterOf(std::span<const int> range) {
+    return range.size() < 2 ? std::array{0, 0} : std::array{range[0], range[1]};
+}
 
 void MonsterSpawner::AddMonsterToPool(int chapter, int level) {
     const CfgLevel* row = CfgLevel::of(chapter, level);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <span>
+
 #include "combat/army/ArmyItem.h"
 #include "config/tables/LevelTables.h"
 #include "core/pools/UnitPool.h"
@@ -13,6 +16,9 @@ public:
 
     /// Loads the templates of a level's monsters ahead of time, if there is such a level.
     static void AddMonsterToPool(int chapter, int level);
+    /// How far from its spawn point a monster of a level's range is born at most, on x and on z: a range of fewer than
+    /// two values scatters none.
+    static std::array<int, 2> scatterOf(std::span<const int> range);
 
     /// `type` picks the spawn points and marks a boss. Skips a monster for which no body or no bar is left.
     void spawn(ArmyItem::Rank type, int monsterId);

@@ -74,7 +74,11 @@ int ShopMaterialItem::keyCount() const {
 }
 
 bool ShopMaterialItem::isEmpty() const {
-    return itemType == Book && shopChest->talent_output <= 0;
+    switch (itemType) {
+        case Strengthen: return shopChest->scroll_output <= 0;
+        case Book: return shopChest->talent_output <= 0;
+        default: return false;
+    }
 }
 
 ShopMaterialItem::Payment ShopMaterialItem::payment() const {
@@ -112,11 +116,15 @@ void ShopMaterialItem::showPayment() {
         showPrice();
     if (itemType == Equip)
         setEquipFreeButtonInfo();
-    if (itemType == Book) {
+    if (itemType == Book)
         dayFreeImg->setActive(due == Payment::Video);
-        ObjectExtension::setDisable(*yaoshiBtn, isEmpty());
-        ObjectExtension::setDisable(*freeBtn, isEmpty());
-    }
+    if (itemType != Equip)
+        showWhetherEmpty();
+}
+
+void ShopMaterialItem::showWhetherEmpty() {
+    ObjectExtension::setDisable(*yaoshiBtn, isEmpty());
+    ObjectExtension::setDisable(itemType == Book ? *freeBtn : *diamondBtn, isEmpty());
 }
 
 void ShopMaterialItem::showPrice() {

@@ -31,10 +31,13 @@ private:
     const Rules& rules() const;
     int keyCount() const;
     Payment payment() const;
-    /// A book box of a chapter without books. It can only be bought.
+    /// A box that gives nothing: a scroll box without scrolls, or a book box of a chapter without books.
     bool isEmpty() const;
 
     void showPayment();
+    /// Greys the key and the other way of opening an empty box: the book box's video, the scroll box's diamonds. The
+    /// book box's diamonds stay lit, and a tap on them tells that the box holds nothing.
+    void showWhetherEmpty();
     void showPrice();
     void setEquipFreeButtonInfo();
 

@@ -372,6 +372,13 @@ TEST_F(StorageTest, AReadOnlyFolderCanBePlayedAndIsWrittenOnceItCanBe) {
     setMode(0555, 0000);
     EXPECT_THAT([&] { start(); }, ThrowsMessage<StorageError>(HasSubstr("profile.db")));
 
+    // The start owes the folder a good copy of 200 gold, which fails as the profile does: no warning may say that
+    // progress is saved while none is.
+    std::vector<std::string> warnings;
+    const Log::Tap tap([&](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Warning)
+            warnings.push_back(line);
+    });
     setMode(0555, 0444);
     start();
     EXPECT_EQ(store().load<int>("gold"), 200);
@@ -379,6 +386,10 @@ TEST_F(StorageTest, AReadOnlyFolderCanBePlayedAndIsWrittenOnceItCanBe) {
     frames(Storage::kFramesBetweenRetries);
     EXPECT_EQ(notice(), StorageNotice::WriteFailed);
     EXPECT_EQ(onDisk("gold"), "200");
+    ASSERT_THAT(warnings, testing::SizeIs(2));
+    EXPECT_THAT(warnings[0], testing::StartsWith(folder / "profile.earlier.db: "));
+    EXPECT_THAT(warnings[1], HasSubstr("progress cannot be saved for now"));
+    EXPECT_THAT(warnings, testing::Each(testing::Not(HasSubstr("progress is saved"))));
 
     setMode(0777, 0666);
     frames(Storage::kFramesBetweenRetries);

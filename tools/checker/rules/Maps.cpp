@@ -8,6 +8,7 @@
 #include "engine/content/Resources.h"
 #include "engine/physics/Collider.h"
 #include "level/LevelManger.h"
+#include "level/director/MonsterSpawner.h"
 
 using namespace engine;
 
@@ -58,7 +59,7 @@ public:
         require(crosses(enter().position(), exit().position(), exit()), exit(), "has to stop the hero's walk");
         checkSpawnPoints("MonsterNode", row.monster_range);
         checkSpawnPoints("MonsterEliteNode", row.monster_elite_range);
-        checkSpawnPoints("BossNode", {0, 0});
+        checkSpawnPoints("BossNode", {});
     }
 
     void checkArrival(Vec3 from) const {
@@ -127,10 +128,11 @@ private:
         }
     }
 
-    void checkSpawnPoints(std::string_view name, const std::vector<int>& jitter) const {
+    void checkSpawnPoints(std::string_view name, std::span<const int> range) const {
         const Node& points = node.at(name);
         require(points.childCount() > 0, points, "has no spawn points");
-        const float room = kBodyRadius + float(std::hypot(jitter.at(0), jitter.at(1)));
+        const auto [x, z] = MonsterSpawner::scatterOf(range);
+        const float room = kBodyRadius + float(std::hypot(x, z));
         for (const Node& point : points.children())
             require(depthInside(point.position()) > room, point, "a monster could be born in or beyond a wall");
     }
