@@ -111,7 +111,7 @@ std::set<int> castOf(const CfgLevel& level) {
         if (count != kNone)
             cast.insert(ids.begin(), std::ranges::find(ids, kNone));
     };
-    for (const int id : wavesOf(level)) {
+    for (const int id : level.wavesOfARun()) {
         const CfgMonsterPool& wave = CfgMonsterPool::byId(id);
         add(wave.monster_commom, wave.num_common.back());
         add(wave.monster_elite, wave.num_elite.back());

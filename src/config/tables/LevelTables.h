@@ -24,6 +24,13 @@ struct CfgLevel : Table<CfgLevel> {
     /// A first group of 0 in `boss_adjoint` means that the boss comes without escorts.
     static constexpr int kNoEscorts = 0;
     bool hasEscorts() const { return !boss_adjoint.empty() && boss_adjoint.front() != kNoEscorts; }
+    /// The waves that come in a run of the level: its own, then the boss's escorts.
+    std::vector<int> wavesOfARun() const {
+        std::vector<int> waves = monster_list;
+        if (hasEscorts())
+            waves.insert(waves.end(), boss_adjoint.begin(), boss_adjoint.end());
+        return waves;
+    }
 
     /// The number of the chapter's icon and look, as "zj3" has 3, from 1 to `most`. Refuses the row otherwise.
     int iconNumber(int most) const {

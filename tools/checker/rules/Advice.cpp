@@ -91,19 +91,11 @@ double secondsAgainst(double life, double attack) {
     return life * CfgCharacters::byId(NamedRows::kHero).att_rate / attack;
 }
 
-/// The waves that come in a run of the level: its own, and the boss's escorts.
-std::vector<int> wavesOf(const CfgLevel& level) {
-    std::vector<int> waves = level.monster_list;
-    if (level.hasEscorts())
-        waves.insert(waves.end(), level.boss_adjoint.begin(), level.boss_adjoint.end());
-    return waves;
-}
-
 /// The monster of the level's waves that has the most life, which the level grows by `life_up`; none if its waves are
 /// empty.
 const CfgMonsters* hardiestOf(const CfgLevel& level) {
     const CfgMonsters* hardiest = nullptr;
-    for (const int wave : wavesOf(level)) {
+    for (const int wave : level.wavesOfARun()) {
         const CfgMonsterPool& pool = CfgMonsterPool::byId(wave);
         for (const auto* group : {&pool.monster_commom, &pool.monster_elite, &pool.monster_boss})
             for (const int id : *group)
