@@ -33,7 +33,8 @@
 namespace {
 
 // The tops that the game needs. Every other value may be as large as the type that holds it: where a sum or a product
-// made with it could pass an int, the game saturates it where it is stored.
+// made with it could pass an int, the game works it out wide and saturates it where it is stored, so a large value
+// is no fault of the table.
 /// The hits of a blow or of the ultimate are laid out at once, as one sequence, when it starts: 10000 take about
 /// 1.6 ms, within a quarter of a frame.
 constexpr int kMostHitsOfABlow = 10000;
