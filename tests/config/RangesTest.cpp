@@ -117,6 +117,7 @@ const Range kRanges[] = {
     {{"CfgMonsters", 1, "att_rate"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
     {{"CfgSound", 1, "type"}, {"1", "2"}, {{"0", "0 is below 1"}, {"3", "3 is above 2, the most"}}},
     {{"CfgZGuideMask", 1, "ismask"}, {"0", "1"}, {{"-1", "-1 is below 0"}, {"2", "2 is above 1, the most"}}},
+    {{"CfgZGuideMask", 1, "islight"}, {"0", "1"}, {{"-1", "-1 is below 0"}, {"2", "2 is above 1, the most"}}},
     {{"CfgZGuideMask", 1, "isstop"}, {"0", "1"}, {{"-1", "-1 is below 0"}, {"2", "2 is above 1, the most"}}},
     {{"CfgCharacters", 1, "attack"}, {"1", "1000000"}, {{"0", "0 must be above 0"}}},
     {{"CfgMonsters", 1, "attack"}, {"0", "1000000"}, {{"-1", "-1 is below 0"}}},

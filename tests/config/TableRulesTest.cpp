@@ -95,7 +95,7 @@ TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
          "opens: the last level of its chapter is 5"},
         // Rewards
         {{"CfgItems", 2, "icon", "gold"}, "CfgItems.csv: id 2: drops are told apart by icon: it needs its own"},
-        {{"CfgQuest", 2, "coinreward", "0"}, "CfgQuest.csv: id 2: needs a goal, and must pay gold"},
+        {{"CfgQuest", 2, "coinreward", "0"}, "CfgQuest.csv: id 2: must pay gold"},
         {{"CfgAchieve", 1, "type", "2"}, "CfgAchieve.csv: id 1: nothing counts this type"},
         {{"CfgChapterReward", 1, "item", "1|20"},
          "CfgChapterReward.csv: id 1: characterpiece and item go into the bag, where gold and diamonds have no "
@@ -128,7 +128,6 @@ TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
          "CfgBuffParalysis.csv: id 1400: no row of CfgBuffAttackAddition inflicts it, and gives its chance"},
         // The tutorial
         {{"CfgZGuideMask", 1, "nextid", "2"}, "CfgZGuideMask.csv: id 1: nextid must be 0"},
-        {{"CfgZGuideMask", 1, "islight", "2"}, "CfgZGuideMask.csv: id 1: islight must be 0 or 1"},
         // The files that the cells name
         {{"CfgLevel", 1, "map_node", "Chapter9"},
          "CfgLevel.csv: id 1, column \"map_node\": names Chapter9, but there is no Prefabs/Map/Chapter9.json"},
@@ -201,6 +200,7 @@ TEST_F(TableRulesTest, EachValueOutOfItsRangeIsToldAtItsCell) {
         {{"CfgCommon", 7, "value", "5.5"}, "CfgCommon.csv: id 7, column \"value\": 5.5 is not a whole number"},
         {{"CfgCommon", 12, "value", "2"}, "CfgCommon.csv: id 12, column \"value\": 2 must be below 1.2"},
         {{"CfgMonsters", 2, "unit_type", "5"}, "CfgMonsters.csv: id 2, column \"unit_type\": 5 is above 4, the most"},
+        {{"CfgZGuideMask", 1, "islight", "2"}, "CfgZGuideMask.csv: id 1, column \"islight\": 2 is above 1, the most"},
         {{"CfgBuffSlow", 950, "value", "-1"}, "CfgBuffSlow.csv: id 950, column \"value\": -1 must be above 0"},
         {{"CfgBuffMissileSpeed", 1200, "value", "0.5"},
          "CfgBuffMissileSpeed.csv: id 1200, column \"value\": 0.5 must be below 0"},

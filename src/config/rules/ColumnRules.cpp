@@ -316,6 +316,7 @@ std::vector<Declared> declare() {
         bounded(COLUMN(CfgSound, type), within(1, 2), "music or a sound: the kinds that the player's settings mute"),
         bounded(COLUMN(CfgZGuideMask, ismask), within(0, 1), "a switch of the tutorial's step: 0 or 1"),
         bounded(COLUMN(CfgZGuideMask, isstop), within(0, 1), "a switch of the tutorial's step: 0 or 1"),
+        bounded(COLUMN(CfgZGuideMask, islight), within(0, 1), "a switch of the tutorial's step: 0 or 1"),
 
         // Characters and monsters, beside the stats that they share
         bounded(COLUMN(CfgCharacters, attack), above(0), "his blows are what ends a fight: at 0 no monster ever falls"),

@@ -32,7 +32,7 @@ void checkQuests(FaultReport& report) {
     for (const CfgQuest& quest : CfgQuest::rows()) {
         report.require(std::ranges::count(kQuestTypes, quest.type), placeOf(quest), "nothing counts this type");
         report.require(types.insert(quest.type).second, placeOf(quest), "only the first quest of a type is counted");
-        report.require(quest.times > 0 && quest.coinreward > 0, placeOf(quest), "needs a goal, and must pay gold");
+        report.require(quest.coinreward > 0, placeOf(quest), "must pay gold");
         activity += quest.activereward;
     }
     report.require(activity >= kActivityChests.back().points, placeOf<CfgQuest>(),
@@ -42,8 +42,7 @@ void checkQuests(FaultReport& report) {
 void checkAchievements(FaultReport& report) {
     for (const CfgAchieve& row : CfgAchieve::rows()) {
         report.require(std::ranges::count(kAchievementTypes, row.type), placeOf(row), "nothing counts this type");
-        report.require(row.times > 0 && (row.coinreward > 0) != (row.yureward > 0), placeOf(row),
-                       "needs a goal, and must pay either gold or diamonds");
+        report.require((row.coinreward > 0) != (row.yureward > 0), placeOf(row), "must pay either gold or diamonds");
     }
 }
 
