@@ -157,7 +157,8 @@ Declared bounded(Column<Row, Field> column, Bound bound, std::string reason, Row
     return {
         {Row::GetFilePath(), ColumnDeclaration::kEveryRow, column.name, readingOf<Field>(), bound, std::move(reason)},
         [=](FaultReport& report, const ColumnDeclaration& declared) {
-            report.attempt(placeOf<Row>(), [&] {
+            static const std::string table = placeOf<Row>();  // made once: the start check runs every declaration
+            report.attempt(table, [&] {
                 for (const Row& row : Row::rows())
                     if (!only || only(row))
                         forEachValue(row.*column.field, [&](auto value, std::size_t index) {
@@ -190,15 +191,18 @@ std::string judgedSetting(Reading reading, const Bound& bound, float value, cons
 Declared setting(CommonId id, Reading reading, Bound bound, std::string reason) {
     return {{CfgCommon::GetFilePath(), int(id), "value", reading, bound, std::move(reason)},
             [](FaultReport& report, const ColumnDeclaration& declared) {
-                report.attempt(placeOf<CfgCommon>(), [&] {
+                static const std::string table = placeOf<CfgCommon>();
+                report.attempt(table, [&] {
                     const CfgCommon* row = CfgCommon::find(declared.row);
                     if (!row)
                         return;  // a setting that the code names is there: the rows' own stage tells one that is not
+                    if (judgedSetting(declared.reading, declared.bound, row->value, {}).empty())
+                        return;  // the text is read again only for a fault
                     const std::string text = written(declared.table, row->id, "value", 0, row->value);
-                    if (const std::string what = judgedSetting(declared.reading, declared.bound, row->value, text);
-                        !what.empty())
-                        report.fault(COLUMN(CfgCommon, value).placeIn(*row),
-                                     fmt::format("{} {}: {}", text, what, declared.reason));
+                    report.fault(COLUMN(CfgCommon, value).placeIn(*row),
+                                 fmt::format("{} {}: {}", text,
+                                             judgedSetting(declared.reading, declared.bound, row->value, text),
+                                             declared.reason));
                 });
             }};
 }
