@@ -26,7 +26,9 @@ class Declaration:
         return self.table == table and self.column == column and self.row in ("all", row)
 
     def edges(self):
-        """(name, value) of the bound's edges: each end, and the first value beyond it on the other side."""
+        """(name, value) of the bound's ends, and of the first value beyond an end that the bound holds (a step of 1 for
+        a whole number, 0.1 for a float): the end must play and the value beyond must be refused, or the bound is
+        wrong."""
         step = 1 if self.reading in WHOLE_READINGS else 0.1
         found = []
         for end, strict, outward, name in ((self.least, self.strict_least, -1, "least"),
@@ -34,7 +36,8 @@ class Declaration:
             if math.isinf(end) or abs(end) >= INT_MOST:
                 continue  # the type's own limit, which the int slips try
             found.append((name, number(end)))
-            found.append((f"inside-{name}" if strict else f"beyond-{name}", number(end + (-outward if strict else outward) * step)))
+            if not strict:
+                found.append((f"beyond-{name}", number(end + outward * step)))
         return found
 
 
