@@ -85,7 +85,6 @@ TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
          "CfgCharacters.csv: id 2: a fight takes critical and cri_dmg from id "
          "1, so all must share them"},
         {{"CfgStarUp", 2, "", ""}, "CfgCharacters.csv: id 2: needs the same id in CfgStarUp"},
-        {{"CfgStarUp", 2, "piece", "1|2"}, "CfgStarUp.csv: id 2: needs five prices and six bonuses"},
         {{"CfgTalent", 1, "lv_2", "12"}, "CfgTalent.csv: id 1: level 2 gains nothing"},
         {{"CfgTalentUpgrade", 1, "consume", "999"},
          "CfgTalentUpgrade.csv: id 1: the tutorial's books must pay for the "
@@ -100,9 +99,6 @@ TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
         {{"CfgChapterReward", 1, "item", "1|20"},
          "CfgChapterReward.csv: id 1: characterpiece and item go into the bag, where gold and diamonds have no "
          "place"},
-        {{"CfgLevelReward", 1, "coin_chance", "1|1"},
-         "CfgLevelReward.csv: id 1: each list has an ordinary, an elite "
-         "and a boss value"},
         {{"CfgOfflineReward", 2, "", ""}, "CfgOfflineReward.csv: needs exactly one row for chapter 2"},
         // Monsters, their skills and the levels
         {{"CfgMonsters", 2, "range", "1"},
@@ -201,6 +197,13 @@ TEST_F(TableRulesTest, EachValueOutOfItsRangeIsToldAtItsCell) {
         {{"CfgCommon", 12, "value", "2"}, "CfgCommon.csv: id 12, column \"value\": 2 must be below 1.2"},
         {{"CfgMonsters", 2, "unit_type", "5"}, "CfgMonsters.csv: id 2, column \"unit_type\": 5 is above 4, the most"},
         {{"CfgZGuideMask", 1, "islight", "2"}, "CfgZGuideMask.csv: id 1, column \"islight\": 2 is above 1, the most"},
+        // Lists that the code reads by their places
+        {{"CfgStarUp", 2, "piece", "1|2"},
+         "CfgStarUp.csv: id 2, column \"piece\": 1|2 holds 2 values, but has to hold 5"},
+        {{"CfgStarUp", 2, "star", "0|0.1|0.2|0.3|0.4"},
+         "CfgStarUp.csv: id 2, column \"star\": 0|0.1|0.2|0.3|0.4 holds 5 values, but has to hold 6 or more"},
+        {{"CfgLevelReward", 1, "coin_chance", "1|1"},
+         "CfgLevelReward.csv: id 1, column \"coin_chance\": 1|1 holds 2 values, but has to hold 3"},
         {{"CfgBuffSlow", 950, "value", "-1"}, "CfgBuffSlow.csv: id 950, column \"value\": -1 must be above 0"},
         {{"CfgBuffMissileSpeed", 1200, "value", "0.5"},
          "CfgBuffMissileSpeed.csv: id 1200, column \"value\": 0.5 must be below 0"},

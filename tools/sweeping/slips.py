@@ -9,7 +9,7 @@ import sys
 HUGE = "999999999"
 WORD = "z"
 INT_MOST = 2**31 - 1
-WHOLE_READINGS = ("whole", "truncated", "list of whole")
+
 
 
 class Declaration:
@@ -29,7 +29,7 @@ class Declaration:
         """(name, value) of the bound's ends, and of the first value beyond an end that the bound holds (a step of 1 for
         a whole number, 0.1 for a float): the end must play and the value beyond must be refused, or the bound is
         wrong."""
-        step = 1 if self.reading in WHOLE_READINGS else 0.1
+        step = 1 if self.reading.endswith("whole") or self.reading == "truncated" else 0.1
         found = []
         for end, strict, outward, name in ((self.least, self.strict_least, -1, "least"),
                                            (self.most, self.strict_most, 1, "most")):

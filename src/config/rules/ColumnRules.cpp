@@ -55,7 +55,10 @@ constexpr float kUltimateCost = 100;
 /// The idle reward stops adding up after 12 hours, whatever the table says: the panel tells the cap from row 21.
 constexpr double kIdleSeconds = 12 * 60 * 60;
 constexpr double kSteepestStrengthening = 1.2;
-constexpr int kBossType = 4, kCommonType = 2;  ///< the ranks of a monster: 2 ordinary, 3 elite, 4 boss
+constexpr int kBossType = 4, kCommonType = 2;
+constexpr std::size_t kMostStars = 5;
+constexpr std::size_t kMonsterKinds =
+    3;  ///< ordinary, elite, boss  ///< the ranks of a monster: 2 ordinary, 3 elite, 4 boss
 
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 /// What an int holds: a whole setting is read within it, and an int column cannot pass it.
@@ -86,6 +89,11 @@ constexpr const char* kCoolDown = "the seconds before a skill comes again: below
 constexpr const char* kLasting =
     "the seconds that a buff or a debuff lasts: below 0 its timer would never reach its end";
 constexpr const char* kRadius = "the size of a blow's area, which the game draws and scales by it: 0 or less has none";
+constexpr const char* kKillChance =
+    "the chance of a drop from an ordinary monster, an elite and a boss, which the game reads by those places";
+constexpr const char* kKillDrop =
+    "the drop of an ordinary monster, an elite and a boss, which the game reads by those places: below 0 it would "
+    "take from the player";
 constexpr const char* kKinds = "a kind that the code knows: any other matches no case, and the row does nothing";
 
 template <class Field>
@@ -170,6 +178,31 @@ Declared bounded(Column<Row, Field> column, Bound bound, std::string reason, Row
                         });
             });
         }};
+}
+
+/// A list column whose values the code reads by their places: `elements` of them, or with `orMore` at least that many.
+template <class Row, class Value>
+Declared counted(Column<Row, std::vector<Value>> column, std::size_t elements, bool orMore, Bound bound,
+                 std::string reason) {
+    Declared declared = bounded(column, bound, std::move(reason));
+    declared.what.elements = elements;
+    declared.what.orMore = orMore;
+    declared.judge = [column, values = std::move(declared.judge)](FaultReport& report, const ColumnDeclaration& what) {
+        static const std::string table = placeOf<Row>();
+        report.attempt(table, [&] {
+            for (const Row& row : Row::rows())
+                if (const std::size_t held = (row.*column.field).size();
+                    held < what.elements || (!what.orMore && held > what.elements))
+                    report.fault(
+                        column.placeIn(row),
+                        fmt::format(
+                            "{} holds {} values, but has to hold {}{}: {}",
+                            GameCfgDataBase::cellText(what.table, std::to_string(row.id), column.name).value_or(""),
+                            held, what.elements, what.orMore ? " or more" : "", what.reason));
+        });
+        values(report, what);
+    };
+    return declared;
 }
 
 /// How a setting of CfgCommon is judged: as it is written (a float), or as the whole number that the game reads.
@@ -331,9 +364,11 @@ std::vector<Declared> declare() {
                 "is spawned by no wave"),
 
         // Growth: no price is below 0, and 0 is free
-        bounded(COLUMN(CfgStarUp, piece), above(0),
-                "a star's price in pieces: the role page shows the pieces owned as a share of it"),
-        bounded(COLUMN(CfgStarUp, star), from(0), "a star's growth of the character's stats: below 0 it lowers them"),
+        counted(COLUMN(CfgStarUp, piece), kMostStars, false, above(0),
+                "the prices in pieces of the character's stars, one for each: the role page shows the pieces owned as "
+                "a share of the next one"),
+        counted(COLUMN(CfgStarUp, star), kMostStars + 1, true, from(0),
+                "the growth of the character's stats at each star, from 0 stars up: below 0 it lowers them"),
         bounded(COLUMN(CfgTalentUpgrade, consume), from(0), kPrice),
         bounded(COLUMN(CfgTalent, lv_1), from(0),
                 "a talent's first level: the next levels grow from it, and below 0 it would lower what it raises"),
@@ -397,16 +432,17 @@ std::vector<Declared> declare() {
         pays(COLUMN(CfgLevelReward, scroll)),
         pays(COLUMN(CfgLevelReward, book)),
         pays(COLUMN(CfgLevelReward, equipment_times)),
-        share(COLUMN(CfgLevelReward, equip_chance)),
-        share(COLUMN(CfgLevelReward, coin_chance)),
-        share(COLUMN(CfgLevelReward, scroll_chance)),
-        share(COLUMN(CfgLevelReward, book_chance)),
-        pays(COLUMN(CfgLevelReward, cion_drop)),
-        bounded(COLUMN(CfgLevelReward, scroll_drop), within(0, kMostScrollsOfAKill),
-                fmt::format("each scroll of a kill is rolled on its own in the frame of the kill, and the ultimate "
-                            "fells a crowd of 20 at once: 20 kills of {} take about 3 ms, and more stall the frame",
+        counted(COLUMN(CfgLevelReward, equip_chance), kMonsterKinds, false, kShare, kKillChance),
+        counted(COLUMN(CfgLevelReward, coin_chance), kMonsterKinds, false, kShare, kKillChance),
+        counted(COLUMN(CfgLevelReward, scroll_chance), kMonsterKinds, false, kShare, kKillChance),
+        counted(COLUMN(CfgLevelReward, book_chance), kMonsterKinds, false, kShare, kKillChance),
+        counted(COLUMN(CfgLevelReward, cion_drop), kMonsterKinds, false, from(0), kKillDrop),
+        counted(COLUMN(CfgLevelReward, scroll_drop), kMonsterKinds, false, within(0, kMostScrollsOfAKill),
+                fmt::format("the scrolls of an ordinary monster's, an elite's and a boss's kill, read by those places; "
+                            "each is rolled on its own in the frame of the kill, and the ultimate fells a crowd of 20 "
+                            "at once: 20 kills of {} take about 3 ms, and more stall the frame",
                             kMostScrollsOfAKill)),
-        pays(COLUMN(CfgLevelReward, book_drop)),
+        counted(COLUMN(CfgLevelReward, book_drop), kMonsterKinds, false, from(0), kKillDrop),
 
         // Levels and their waves
         bounded(COLUMN(CfgLevel, monster_range), within(0, kWidestScatter),
@@ -629,6 +665,13 @@ std::string_view readingName(Reading reading) {
     return "";
 }
 
+std::string ColumnDeclaration::readingText() const {
+    if (elements == 0)
+        return std::string(readingName(reading));
+    return fmt::format("list of {}{} {}", elements, orMore ? " or more" : "",
+                       reading == Reading::WholeList ? "whole" : "float");
+}
+
 std::span<const ColumnDeclaration> columnDeclarations() {
     static const std::vector<ColumnDeclaration> all = [] {
         std::vector<ColumnDeclaration> what;
@@ -644,7 +687,7 @@ std::string columnTable() {
     for (const ColumnDeclaration& one : columnDeclarations())
         table += fmt::format("| {} | {} | {} | {} | {} | {} |\n", one.table,
                              one.row == ColumnDeclaration::kEveryRow ? "all" : std::to_string(one.row), one.column,
-                             readingName(one.reading), one.bound.text(), one.reason);
+                             one.readingText(), one.bound.text(), one.reason);
     return table;
 }
 

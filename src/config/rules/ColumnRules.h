@@ -38,7 +38,14 @@ struct ColumnDeclaration {
     std::string_view column;
     Reading reading;
     Bound bound;
-    std::string reason;  ///< what the game does with a value beyond the bound, which a refusal tells
+    std::string reason;
+    /// The values that a list must hold, which the code reads by their places, or 0 for any; with `orMore`, at least
+    /// that many.
+    std::size_t elements = 0;
+    bool orMore = false;
+
+    /// The reading, with the count of a list: "list of 3 float", "list of 6 or more float".
+    std::string readingText() const;  ///< what the game does with a value beyond the bound, which a refusal tells
 };
 
 /// Every declaration, in the order of the tables' topics.

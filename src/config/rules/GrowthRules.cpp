@@ -15,7 +15,6 @@
 
 namespace {
 
-constexpr std::size_t kMostStars = 5;
 constexpr int kTalentsPerStorey = 6, kMostLevels = CfgTalent::kLevels;
 
 void checkCharacters(FaultReport& report) {
@@ -32,12 +31,6 @@ void checkCharacters(FaultReport& report) {
 void checkHero(FaultReport& report) {
     const CfgCharacters& hero = CfgCharacters::byId(NamedRows::kHero);
     report.require(hero.view > hero.range, placeOf(hero), "the view must exceed the range");
-}
-
-void checkStars(FaultReport& report) {
-    for (const CfgStarUp& row : CfgStarUp::rows())
-        report.require(row.piece.size() == kMostStars && row.star.size() > kMostStars, placeOf(row),
-                       "needs five prices and six bonuses");
 }
 
 /// `top` is the highest value of its kind in the storeys below, if there is one.
@@ -105,7 +98,6 @@ void checkStoreys(FaultReport& report) {
 
 void checkGrowthRules(FaultReport& report) {
     report.judge(placeOf<CfgCharacters>(), checkCharacters);
-    report.judge(placeOf<CfgStarUp>(), checkStars);
     report.judge(placeOf<CfgTalent>(), checkTalents);
 }
 

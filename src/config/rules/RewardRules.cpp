@@ -17,8 +17,6 @@ namespace {
 constexpr std::array kQuestTypes = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15};
 constexpr std::array kAchievementTypes = {1, 3, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21};
 
-constexpr std::size_t kMonsterKinds = 3;  // ordinary, elite, boss
-
 void checkItems(FaultReport& report) {
     std::set<std::string> icons;
     for (const CfgItems& item : CfgItems::rows())
@@ -102,15 +100,6 @@ void checkChapters(FaultReport& report) {
     }
 }
 
-void checkChapterDrops(FaultReport& report) {
-    for (const CfgLevelReward& row : CfgLevelReward::rows()) {
-        for (const std::size_t size :
-             {row.equip_chance.size(), row.coin_chance.size(), row.scroll_chance.size(), row.book_chance.size(),
-              row.cion_drop.size(), row.scroll_drop.size(), row.book_drop.size()})
-            report.require(size == kMonsterKinds, placeOf(row), "each list has an ordinary, an elite and a boss value");
-    }
-}
-
 }  // namespace
 
 void checkRewardRules(FaultReport& report) {
@@ -118,7 +107,6 @@ void checkRewardRules(FaultReport& report) {
     report.judge(placeOf<CfgCheckIn>(), checkSignIn);
     report.judge(placeOf<CfgChapterReward>(), checkChapterAwards);
     report.judge(placeOf<CfgLevelReward>(), checkChapters);
-    report.judge(placeOf<CfgLevelReward>(), checkChapterDrops);
 }
 
 void checkRewardDesign(FaultReport& report) {
