@@ -1,5 +1,6 @@
 # Language level, warnings, sanitizers, and the tools that make a rebuild quick.
 option(TUFKA_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
+option(TUFKA_SANITIZE_UNDEFINED "Build optimised with UBSan alone: quick enough to sweep every edit of the tables" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -16,6 +17,10 @@ if(TUFKA_SANITIZE)
     add_compile_options(-fsanitize=${TUFKA_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${TUFKA_SANITIZERS})
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
+elseif(TUFKA_SANITIZE_UNDEFINED)
+    set(TUFKA_UNDEFINED undefined,float-cast-overflow,float-divide-by-zero)
+    add_compile_options(-fsanitize=${TUFKA_UNDEFINED} -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=${TUFKA_UNDEFINED})
 endif()
 
 find_program(CCACHE ccache)

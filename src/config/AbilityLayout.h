@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "config/Saturated.h"
 #include "config/tables/LevelTables.h"
 
 // A row of CfgAbility is one level of one skill. Its id is the skill's group x 100 + level - 1.
@@ -50,6 +51,12 @@ inline int levelOf(const CfgAbility& ability) {
 
 inline int groupOf(const CfgAbility& ability) {
     return ability.id / kIdsPerGroup;
+}
+
+/// The row of the offer's skill at `level`, or none. A skill numbered near the int's top has no levels beyond it.
+inline const CfgAbility* rowOf(const CfgAbilityRandom& offer, int level) {
+    const std::int64_t id = std::int64_t{offer.skillid} + level - 1;
+    return id <= Saturated::kMost ? CfgAbility::find(int(id)) : nullptr;
 }
 
 }  // namespace Ability

@@ -347,4 +347,27 @@ TEST_F(BuffTest, ListsAreReadAtTheirFirstIdAndSkillsByTheirIndex) {
     EXPECT_ANY_THROW(SkillConfigManage::GetSkillParamById(-5, 1));
 }
 
+/// The fire wave's fourth level, of a type as large as an int: its cooldown is keyed by its type and its id.
+class WaveOfTheLargestType : public BuffTest {
+protected:
+    WaveOfTheLargestType() {
+        GameCfgDataBase::readFrom([](std::string_view table) -> std::optional<std::string> {
+            if (table != "CfgBuffAddWave")
+                return std::nullopt;
+            std::string text = TableText::find(table)->text;
+            const std::string_view shipped = "\n4,1,";
+            return text.replace(text.find(shipped), shipped.size(), "\n4,2147483647,");
+        });
+    }
+};
+
+TEST_F(WaveOfTheLargestType, FliesOnceAndItsCooldownStopsTheRest) {
+    ASSERT_EQ(CfgBuffAddWave::byId(4).type, std::numeric_limits<int>::max());
+    dummy({0, 0, 17}, 0.01f);
+    for (int blow = 0; blow < 50; ++blow)
+        BuffManage::AddWave(hero->buffCdHelper, *hero, std::array{4}, kZero, kZero);
+    play(1);
+    EXPECT_EQ(arena->kills, 1);
+}
+
 }  // namespace

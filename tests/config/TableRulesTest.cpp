@@ -376,16 +376,10 @@ TEST_F(TableRulesTest, WhatPlayReadsOfEveryChapterThatTheCampaignHasIsRefusedAtS
           "the hero, so it never reaches him"},
          Who::Game},
         {{{"CfgMonsters", 1, "range", "5"}, ""}, Who::Neither},
-        // A monster's life grows with its level, and a fight against more than the most lasts hours.
-        {{{"CfgLevel", 4, "life_up", "118000"},
-          "CfgLevel.csv: id 4, column \"life_up\": 118000 grows the 3200 of GameConfig/CfgMonsters.csv: id 20, column "
-          "\"life\", to 377600000, above 10000000, the most: a fight against more lasts hours"},
-         Who::Game},
-        {{{"CfgMonsters", 46, "life", "68400"},
-          "CfgLevel.csv: id 45, column \"life_up\": 146.3 grows the 68400 of GameConfig/CfgMonsters.csv: id 46, column "
-          "\"life\", to 10006920, above 10000000, the most: a fight against more lasts hours"},
-         Who::Game},
-        {{{"CfgMonsters", 46, "life", "68000"}, ""}, Who::Neither},
+        // However much life a level gives its monsters, a fight against them ends: the hero wears them down, or they
+        // him. How long it takes is the checker's advice, not a fault.
+        {{{"CfgLevel", 4, "life_up", "118000"}, ""}, Who::Neither},
+        {{{"CfgMonsters", 46, "life", "20000000"}, ""}, Who::Neither},
         {{{"CfgMonsters", 26, "range", "20"},
           "CfgMonsters.csv: id 26: row 5 is the archer, and all archers share its range"},
          Who::CheckerOnly},
@@ -460,6 +454,58 @@ TEST_F(TableRulesTest, AChapterNumberAsLargeAsAnIntIsRefusedWithoutWalkingTheCha
                 testing::Contains("GameConfig/CfgLevel.csv: id 45: chapters, and the levels of each, count up "
                                   "from 1"));
     EXPECT_THROW(requireTablesHoldTogether(), BrokenTable);
+}
+
+TEST_F(TableRulesTest, ValuesAsLargeAsAnIntAreAddedUpWithoutWrappingRound) {
+    struct Sum {
+        std::vector<Spoil> spoils;
+        std::set<std::string> lines;
+    };
+    const Sum sums[] = {
+        // Two quests of 2,000,000,000 activity reach the last chest.
+        {{{"CfgQuest", 1, "activereward", "2000000000"}, {"CfgQuest", 2, "activereward", "2000000000"}}, {}},
+        // A piece of the most attack, and some life, is as strong as can be.
+        {{{"CfgEquipments", 1, "attack", "2147483647"}}, {}},
+        // The tutorial pays three prices of the most gold.
+        {{{"CfgEquipmentEnhance", 1, "coinConsume", "2147483647"},
+          {"CfgEquipmentEnhance", 4, "coinConsume", "2147483647"},
+          {"CfgEquipmentEnhance", 7, "coinConsume", "2147483647"}},
+         {"CfgEquipmentEnhance.csv: a new player cannot pay the tutorial's 6442450941 gold and 17 scrolls"}},
+        // A wave of as many monsters as an int holds, which the next wave's join in the census of the fight.
+        {{{"CfgMonsterPool", 1, "num_common", "2147483647"}},
+         {"CfgMonsterPool.csv: id 1, column \"num_common\": 2147483647 is above 10, the most: the monsters of the "
+          "group, "
+          "or -1 for none: the pool holds 10 bodies of a model, and a wave of more is never spawned in full, so it "
+          "never ends"}},
+        // Nothing follows a level, a row or a step numbered at the int's top.
+        {{{"CfgLevel", 2, "level_id", "2147483647"}},
+         {"CfgLevel.csv: id 2: chapters, and the levels of each, count up from 1",
+          "CfgLevel.csv: id 3: chapters, and the levels of each, count up from 1"}},
+        {{{"CfgAbilityRandom", 1, "skillid", "2147483647"}},
+         {"CfgAbilityRandom.csv: id 1, column \"skillid\": names 2147483647, which GameConfig/CfgAbility.csv does not "
+          "have"}},
+        {{{"CfgTalentUpgrade", 1, "levelid", "2147483647"}},
+         {"CfgTalentUpgrade.csv: id 1, column \"levelid\": names 2147483647, which GameConfig/CfgLevel.csv does not "
+          "have"}},
+        {{{"CfgLevel", 45, "id", "2147483647"}},
+         {"CfgLevel.csv: id 2147483647: the ids must count up from 1 without a gap"}},
+        {{{"CfgChapterReward", 12, "id", "2147483647"}},
+         {"CfgChapterReward.csv: id 2147483647: the ids must count up from 1 without a gap"}},
+        {{{"CfgChapterReward", 12, "level", "2147483647"}},
+         {"CfgChapterReward.csv: id 12, column \"level\": names 2147483647, which chapter 6 of GameConfig/CfgLevel.csv "
+          "does not have"}},
+        {{{"CfgZGuideMask", 18, "id", "2147483647"}},
+         {"CfgZGuideMask.csv: id 18: missing, but the game needs it for the tutorial's stages, from 1 to 18"}},
+    };
+    for (const auto& [spoils, lines] : sums) {
+        restore();
+        for (const auto& [table, id, column, value] : spoils)
+            setCell(std::string(table), id, column, value);
+        std::set<std::string> expected;
+        for (const std::string& line : lines)
+            expected.insert("GameConfig/" + line);
+        EXPECT_EQ(faults(), expected) << spoils.front().table << " " << spoils.front().column;
+    }
 }
 
 }  // namespace

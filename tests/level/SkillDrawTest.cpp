@@ -66,4 +66,17 @@ TEST_F(SkillDrawTest, RecommendsAnUpgradeOverACombinationOverTheLowestPriority) 
     EXPECT_EQ(SkillDraw::highlight(draw.offersOf({rowOf(3500), rowOf(2100), rowOf(4300)})), 1);
 }
 
+TEST_F(SkillDrawTest, WeightsAsLargeAsAnIntKeepTheirOdds) {
+    // A base weight of 2,000,000,000, of which each level owned loses 1,500,000,000: six fire rows weigh 12 billion.
+    content.write("GameConfig/CfgCommon.csv", "-\nid,content,value\n-\n32,,2000000000\n33,,1500000000\n");
+    EXPECT_EQ(SkillDraw(owning({1101}), 0).SkillWeight(*rowOf(1100)), 500'000'000);
+    EXPECT_EQ(SkillDraw(owning({1102}), 0).SkillWeight(*rowOf(1100)), 0);
+    std::map<int, int> firstCards;
+    constexpr int kDraws = 4800;
+    for (int i = 0; i < kDraws; ++i)
+        ++firstCards[SkillDraw({}, 0).RandomSkill().at(0)->skillid];
+    for (const int fire : {1100, 1300, 1600})  // a quarter of the draws, shared by six rows
+        EXPECT_NEAR(firstCards[fire], kDraws / 4 / 6, 60) << fire;
+}
+
 }  // namespace

@@ -194,4 +194,32 @@ TEST_F(Equipment, ABuffIdFindsItsValueByItsBand) {
     EXPECT_THROW(EquipmentAdditionData(99), ConfigError);
 }
 
+/// Weights whose sums pass an int: a drop row of 4,000,000 in all, which the roll counts in thousandths, one whose
+/// thresholds pass the top of a float, and extra attributes of 2,000,000,000 each.
+class WideWeights : public RulesTest {
+protected:
+    WideWeights() {
+        table("CfgEquipmentDrop", "id,equipment_rank,weight_commom,weight_superior",
+              "1,1,3000000,1000000 2,1,3e30,1e30");
+        table("CfgEquipmentAddition", "id,name,group,buff,weight",
+              "1,攻,1,209,2000000000 2,攻,1,210,2000000000 3,命,2,1050,2000000000");
+        startGame();
+    }
+};
+
+TEST_F(WideWeights, KeepTheirOdds) {
+    for (const int drop : {1, 2}) {
+        std::map<int, int> pieces;
+        for (int roll = 0; roll < 2000; ++roll)
+            ++pieces[goods().grenRandomEquipCfg(drop, 1, 0, false).at(0)->id];
+        EXPECT_THAT(pieces, ElementsAre(Pair(kStick, AllOf(Gt(1420), Lt(1580))), Pair(kSword, _))) << drop;
+    }
+    std::map<int, int> extras;
+    for (int piece = 0; piece < 50; ++piece)  // 200 extras, half of them of the attack group
+        for (const int id : EquipData(kDivineRing).extraAttrIDs)
+            ++extras[id];
+    EXPECT_THAT(extras, ElementsAre(Pair(kAttack10, AllOf(Gt(20), Lt(80))), Pair(kAttack20, AllOf(Gt(20), Lt(80))),
+                                    Pair(kLife50, _)));
+}
+
 }  // namespace

@@ -1,3 +1,5 @@
+#include "config/GameCfgDataBase.h"
+#include "config/TableText.h"
 #include "config/tables/GeneralTables.h"
 #include "core/Util.h"
 #include "core/ui/UIManager.h"
@@ -281,5 +283,24 @@ const BrokenOffer kBrokenOffers[] = {
 };
 INSTANTIATE_TEST_SUITE_P(, BrokenOffers, ValuesIn(kBrokenOffers),
                          [](const TestParamInfo<BrokenOffer>& offer) { return std::string(offer.param.name); });
+
+TEST_F(ShopTest, AWaitAsLongAsAnIntAfterTheClockWasSetBackStaysAtItsTop) {
+    // The base wait and the longest at the int's top, and a video watched a minute ahead of the clock.
+    GameCfgDataBase::readFrom([](std::string_view table) -> std::optional<std::string> {
+        if (table != "CfgCommon")
+            return std::nullopt;
+        std::string text = TableText::find(table)->text;
+        for (const std::string_view row : {"\n18,", "\n31,"}) {
+            const std::size_t value = text.find(',', text.find(row) + row.size()) + 1;
+            text.replace(value, text.find('\n', value) - value, "2147483647");
+        }
+        return text;
+    });
+    startGame();
+    ASSERT_EQ(CfgCommon::whole(CommonId::AdTimeUp), std::numeric_limits<int>::max());
+    goods().shopData.goldLookTime = Util::GetTimeStampSec() + 60;
+    EXPECT_EQ(goods().shopData.getGoldFreeCD(), std::numeric_limits<int>::max());
+    EXPECT_FALSE(kFreeGold.offer.countdownText().empty());
+}
 
 }  // namespace

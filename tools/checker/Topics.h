@@ -1,5 +1,6 @@
 #pragma once
 
+#include "checker/Advice.h"
 #include "config/rules/FaultReport.h"
 
 /// The checker's own rules, by topic: what the tables make of templates, scenes, pictures and the game's formulas. The
@@ -22,6 +23,12 @@ void checkMaps(Report& report);
 void checkAbilities(Report& report);
 void checkBuffs(Report& report);
 void checkScreens(Report& report);
+
+/// The topic of advice, which runs after the faults' and only on what they found sound.
+inline constexpr const char* kAdviceTopic = "advice";
+/// What plays but takes long: the fights of each level against its toughest monster, and skills that hold a monster
+/// for minutes. A fault that it meets is told in `report`.
+void adviseOnPlay(Report& report, Advice& advice);
 
 struct Topic {
     const char* name;

@@ -16,8 +16,8 @@ namespace {
 
 /// Runs the chosen topics, or all: the rules of the tables first, as the game does, and then the checker's own, which
 /// keep quiet what follows from a fault of the tables. A file that is missing is one fault, however many topics need
-/// it.
-void checkTopics(const std::vector<std::string>& chosen, Report& report) {
+/// it. Advice comes last, and is kept only where it read no table at fault.
+void checkTopics(const std::vector<std::string>& chosen, Report& report, Advice& advice) {
     std::map<std::string, std::vector<std::string_view>> missing;  // with the topics that asked for it
     std::string_view current;
     const engine::Object listener;
@@ -37,6 +37,9 @@ void checkTopics(const std::vector<std::string>& chosen, Report& report) {
     }
     for (const auto& [file, topics] : missing)
         report.fault(file, fmt::format("missing, but the rules of {} need it", fmt::join(topics, " and ")));
+    if (Advice found;
+        isChosen(kAdviceTopic) && report.judge(kAdviceTopic, [&](Report& at) { adviseOnPlay(at, found); }))
+        advice = std::move(found);
 }
 
 }  // namespace
@@ -48,6 +51,7 @@ int main(int argc, char** argv) {
         bool columns = false;
         for (const Topic& topic : kTopics)
             known.emplace_back(topic.name);
+        known.emplace_back(kAdviceTopic);
         for (const RuleTopic& topic : tableRuleTopics())
             if (!std::ranges::count(known, topic.name))
                 known.emplace_back(topic.name);
@@ -72,9 +76,12 @@ int main(int argc, char** argv) {
         }
         const Game game(options);
         Report report;
-        checkTopics(chosen, report);
+        Advice advice;
+        checkTopics(chosen, report, advice);
         for (const std::string& fault : report.faults())
             fmt::print("{}\n", fault);
-        return report.faults().empty() ? 0 : 1;
+        for (const std::string& line : advice.lines())
+            fmt::print("{}\n", line);
+        return report.faults().empty() ? 0 : 1;  // advice alone passes
     });
 }

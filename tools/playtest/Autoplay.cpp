@@ -1,5 +1,7 @@
 #include "playtest/Autoplay.h"
 
+#include <map>
+
 #include "combat/army/ArmyItem.h"
 #include "combat/hero/TufkaItem.h"
 #include "level/LevelManger.h"
@@ -23,19 +25,24 @@ constexpr double kPatienceSeconds = 45;
 constexpr float kRollLength = 14, kSwordLength = 7, kDashLength = 18;
 constexpr int kEscapeRoutes = 16;
 
-/// What the finger did and what the hero took, so that the log tells a real fight from a walk-over.
+/// What the finger did and what each side took, so that the log tells a real fight from a walk-over, and a long one
+/// from one that is stuck.
 struct Tally {
     int taps = 0, rolls = 0, ultimates = 0, skillScreens = 0;
-    std::int64_t woundsTaken = 0;
+    std::int64_t woundsTaken = 0, woundsDealt = 0;
 };
 
-/// What changes while a fight is going somewhere.
+/// What changes while a fight is going somewhere: a level on, a kill, a monster come or gone, life falling on either
+/// side, or the monsters walking in to the hero.
 struct Progress {
-    int level = 0, kills = 0;
+    int level = 0, kills = 0, heroLife = 0;
+    size_t monsters = 0;
     std::int64_t monstersLife = 0;
-
-    bool operator==(const Progress&) const = default;
+    float nearest = std::numeric_limits<float>::max();  ///< how far the nearest monster is from the hero
 };
+
+/// How much nearer the monsters have to come for their walk to count, so that a jostle in place does not.
+constexpr float kNearer = 1;
 
 class Autoplayer {
 public:
@@ -70,13 +77,24 @@ public:
     std::string summary() const {
         return fmt::format(
             "autoplay: {:.0f} s of play, {} levels on, {} kills; {} taps, {} rolls, {} ultimates, "
-            "{} skill screens; the hero lost {} HP",
+            "{} skill screens; the hero lost {} HP, the monsters {} HP",
             GameTime::get().realNow() - startedAt, fight->curLevel - levelAtStart, fight->curKillMonsCt - killsAtStart,
-            tally.taps, tally.rolls, tally.ultimates, tally.skillScreens, tally.woundsTaken);
+            tally.taps, tally.rolls, tally.ultimates, tally.skillScreens, tally.woundsTaken, tally.woundsDealt);
     }
 
 private:
     TufkaItem& hero() const { return *fight->tkItem; }
+
+    // Each monster's life as last seen, so that a wave's coming or going does not hide what the others lost.
+    void noteBlows() {
+        std::map<const ArmyItem*, int> now;
+        for (const ArmyItem* monster : fight->monsters()) {
+            now[monster] = monster->GetCurHp();
+            if (const auto seen = monstersLife.find(monster); seen != monstersLife.end())
+                tally.woundsDealt += std::max(seen->second - now[monster], 0);
+        }
+        monstersLife = std::move(now);
+    }
 
     // A revive or a level's heal raises the life, and only what is lost counts.
     void noteWounds() {
@@ -85,15 +103,31 @@ private:
         heroHp = now;
     }
 
-    void checkProgress() {
-        Progress now{fight->curLevel, fight->curKillMonsCt};
-        for (const ArmyItem* monster : fight->monsters())
+    Progress progressNow() const {
+        Progress now{fight->curLevel, fight->curKillMonsCt, hero().GetCurHp(), fight->monsters().size()};
+        for (const ArmyItem* monster : fight->monsters()) {
             now.monstersLife += monster->GetCurHp();
-        if (std::exchange(progress, now) != now)
+            now.nearest = std::min(now.nearest, glm::distance(monster->position(), hero().position()));
+        }
+        return now;
+    }
+
+    // However long a fight is, it goes somewhere while either side's life falls. One that goes nowhere for a while is
+    // stuck: monsters that never arrive, or that nothing hurts.
+    void checkProgress() {
+        const Progress now = progressNow();
+        const Progress before = std::exchange(progress, now);
+        const bool moved = now.level != before.level || now.kills != before.kills || now.monsters != before.monsters ||
+                           now.heroLife < before.heroLife || now.monstersLife < before.monstersLife ||
+                           now.nearest < nearestSince - kNearer;
+        noteBlows();
+        if (moved) {
             lastProgressAt = GameTime::get().realNow();
-        else if (const Vec3 at = hero().position(); GameTime::get().realNow() - lastProgressAt > kPatienceSeconds)
+            nearestSince = now.nearest;
+        } else if (const Vec3 at = hero().position(); GameTime::get().realNow() - lastProgressAt > kPatienceSeconds) {
             throw Failure(fmt::format("stuck in level {} with {} monsters; the hero is at {:.1f} {:.1f} {:.1f}",
                                       now.level, fight->armyItems.size(), at.x, at.y, at.z));
+        }
     }
 
     bool tapIfVisible(std::string_view path) {
@@ -177,6 +211,8 @@ private:
     Ref<LevelManger> fight;
     Danger danger;
     Progress progress;
+    std::map<const ArmyItem*, int> monstersLife;             ///< by monster, as last seen
+    float nearestSince = std::numeric_limits<float>::max();  ///< the nearest monster when the fight last moved
     double lastProgressAt = 0;
     double startedAt;
     int killsAtStart, levelAtStart, heroHp;
@@ -190,9 +226,11 @@ void autoplayFor(Player& player, std::optional<double> seconds) {
         throw Failure("no fight is under way");
     const double end = GameTime::get().realNow() + seconds.value_or(std::numeric_limits<double>::infinity());
     Autoplayer autoplayer(player);
-    while (GameTime::get().realNow() < end && !findVisible("FinishPanel") && !findVisible("ResurPanel"))
+    const auto over = [] { return findVisible("FinishPanel") || findVisible("ResurPanel"); };
+    while (GameTime::get().realNow() < end && !over())
         autoplayer.act();
-    fmt::print("{}\n", autoplayer.summary());
+    // A fight that outlasts its time is long, not stuck: it moved to the last, or it would have failed.
+    fmt::print("{}{}\n", autoplayer.summary(), over() ? "" : kStillFighting);
 }
 
 }  // namespace playtest

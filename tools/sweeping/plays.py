@@ -26,11 +26,29 @@ def play(binary, overlay, tour, wall):
     return status, out.decode("utf-8", "replace"), err.decode("utf-8", "replace")
 
 
+# The outcomes that are no finding: a start refused with its reason, a tour played to its end, and a tour cut short by
+# a fight still going at the end of its autoplay's time, which is long but not stuck.
+CLEAN_ENDS = ("clean", "refused", "long")
+# What autoplay's line ends with when its time ran out while the fight went on (tools/playtest/Autoplay.h).
+STILL_FIGHTING = "; the fight goes on"
+FIGHT_SCENE = "Level"
+
+
 def names_table(line):
     return "GameConfig/" in line and ".csv" in line
 
 
-def classify(status, err):
+def outlasted(stdout, err):
+    """Whether the tour stopped in a fight that was still going: its last autoplay (its own, or a mash's) ran out of
+    time with the fight under way, and the step that failed was in the fight's scene, waiting for the settlement or for
+    the way home. Autoplay fails as stuck on a fight in which nothing has moved for a while, so one that outlasts its
+    time was still moving: a long fight."""
+    plays = [line for line in stdout.splitlines() if line.startswith("autoplay: ")]
+    in_fight = any(f"{words} {FIGHT_SCENE}" in err for words in ("in scene", "the scene is"))
+    return bool(plays) and plays[-1].endswith(STILL_FIGHTING) and in_fight
+
+
+def classify(status, err, out=""):
     lines = err.splitlines()
     if status is None:
         return "hang"
@@ -49,6 +67,10 @@ def classify(status, err):
     if status == 1:
         if len(lines) == 1 and names_table(lines[0]):
             return "status-1-fault"  # a file that a table names, missed in play, told on the tour's line
+        if ": autoplay: stuck " in err:
+            return "stuck"
+        if outlasted(out, err):
+            return "long"  # the tour's steps after the fight wait for a settlement that has not come yet
         return "tour-stopped"
     return "other"
 
@@ -83,7 +105,7 @@ def judge(edit, kind, save, stdout, stderr):
     at_start = kind == "refused" and not stdout
     if edit.need == "plays" and kind == "refused":
         return "sound-refused"
-    if edit.need == "refused" and not at_start and kind in ("clean", "refused"):
+    if edit.need == "refused" and not at_start and kind in CLEAN_ENDS:
         return "not-refused"
     if edit.need == "refused" and at_start and not names_cell(edit, stderr):
         return "refused-elsewhere"
@@ -101,7 +123,7 @@ def run_edit(edit, binary, out, keep, wall):
     try:
         for save, tour in edit.tours.items():
             status, stdout, stderr = play(binary, overlay, tour, wall)
-            seen = classify(status, stderr)
+            seen = classify(status, stderr, stdout)
             kind = judge(edit, seen, save, stdout, stderr)
             results.append({"id": edit.id, "table": edit.table.name, "row": edit.row,
                             "column": edit.table.columns[edit.column], "edit": edit.name, "value": edit.value,

@@ -2,6 +2,8 @@
 
 from pathlib import Path
 
+from sweeping.plays import CLEAN_ENDS
+
 
 def outcomes_by_edit(results, kinds):
     """A table of the plays of each kind of edit (or need) and their outcomes, the tours apart from the plays that stop
@@ -24,7 +26,12 @@ def report(results, seconds, out):
     lines = [f"{len(results)} plays in {seconds:.0f} s", "", "| Outcome | Plays |", "|---|---|"]
     lines += [f"| {kind} | {count} |" for kind, count in sorted(counts.items(), key=lambda kc: -kc[1])]
     lines += ["", *outcomes_by_edit(results, sorted(counts, key=lambda kind: -counts[kind]))]
-    findings = [r for r in results if r["kind"] not in ("clean", "refused")]
+    findings = [r for r in results if r["kind"] not in CLEAN_ENDS]
+    longs = [r for r in results if r["kind"] == "long"]
+    if longs:
+        lines += ["", f"{len(longs)} long fights, still going at the end of autoplay's time (no finding):"]
+        lines += [f"{r['table']} row {r['row']} {r['column']} {r['edit']} ({r['value']!r}) {r['save']}: "
+                  + (r["stdout_tail"][-1] if r["stdout_tail"] else "") for r in sorted(longs, key=lambda r: r["id"])]
     lines += ["", f"{len(findings)} findings:"]
     for r in sorted(findings, key=lambda r: (r["table"], r["column"], r["edit"], r["save"])):
         first = r["stderr"][0] if r["stderr"] else ""

@@ -1,4 +1,5 @@
 #include "combat/army/ArmyItem.h"
+#include "config/Saturated.h"
 #include "core/Util.h"
 #include "engine/base/Random.h"
 #include "engine/physics/Collider.h"
@@ -16,7 +17,8 @@ Vec3 heroPosition() {
 bool ArmyItem::IsPlayerInRange() {
     constexpr float kHardlyMoved = 0.1f;
     const float distance = Util::CalTwoPositionLen(position(), heroPosition());
-    if (int(distance) <= int(GetCurAttackRange())) {
+    // In whole steps, as far as the int goes: a monster's reach may be set wider than that.
+    if (Saturated::truncated(distance) <= Saturated::truncated(GetCurAttackRange())) {
         lastPlayerDis = distance;
         return lastAtk = true;
     }

@@ -4,6 +4,7 @@
 #include "combat/buffs/BuffManage.h"
 #include "combat/effects/GroundEffManage.h"
 #include "combat/hero/TufkaItem.h"
+#include "config/Saturated.h"
 #include "core/log/Debugger.h"
 #include "engine/base/Random.h"
 
@@ -34,7 +35,7 @@ void BuffManage::AddWave(BuffCdHelper& buffCdHelper, LivingItem& thrower, BuffId
     constexpr float kLongestFlight = 2;
     for (const int id : GetBuffsInList(list, addWaveRgeArr)) {
         const auto& row = CfgBuffAddWave::byId(id);
-        const int key = row.id + row.type * kKeysPerType;
+        const int key = Saturated::sum(row.id, std::int64_t(row.type) * kKeysPerType);  // a type may be any int
         if (buffCdHelper.CheckCd(key) || !passes(row.chance))
             continue;
         buffCdHelper.AddBuffCd(key, row.cd);

@@ -9,7 +9,7 @@ namespace {
 
 void checkLevels(FaultReport& report, const CfgAbilityRandom& offer) {
     for (int level = 1; level <= Ability::kTopLevel; ++level) {
-        const CfgAbility* row = CfgAbility::find(offer.skillid + level - 1);
+        const CfgAbility* row = Ability::rowOf(offer, level);
         if (!report.require(row && Ability::levelOf(*row) == level, placeOf(offer), "CfgAbility lacks level {}", level))
             return;
         report.require(row->name == offer.str && row->type == offer.type, placeOf(*row),

@@ -22,7 +22,7 @@ void checkGift(FaultReport& report) {
 
 void checkStrength(FaultReport& report) {
     for (const CfgEquipments& piece : CfgEquipments::rows())
-        report.require(piece.attack + piece.life >= kLeastStats, placeOf(piece),
+        report.require(std::int64_t(piece.attack) + piece.life >= kLeastStats, placeOf(piece),
                        "too weak to be told from other pieces");
 }
 
@@ -60,7 +60,7 @@ void checkStrengthening(FaultReport& report) {
 
 void checkTutorialPrice(FaultReport& report) {
     // The tutorial's strengthenings are dearest when each gains the most levels.
-    int gold = 0, scrolls = 0;
+    std::int64_t gold = 0, scrolls = 0;  // each price may be as large as an int
     for (int step = 0; step < kTutorialStrengthenings; ++step) {
         const CfgEquipmentEnhance& price = CfgEquipmentEnhance::byId(step * kLargestGain + 1);
         gold += price.coinConsume;

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "config/NamedRows.h"
+#include "config/Saturated.h"
 #include "config/StartingGoods.h"
 #include "config/rules/RuleTopics.h"
 #include "config/tables/CreatureTables.h"
@@ -69,7 +70,7 @@ void checkTalents(FaultReport& report) {
 
 /// Adding a level shifts the ids after it, which shows here.
 bool closesAChapter(int levelId) {
-    const CfgLevel* next = CfgLevel::find(levelId + 1);
+    const CfgLevel* next = levelId < Saturated::kMost ? CfgLevel::find(levelId + 1) : nullptr;
     return CfgLevel::find(levelId) && (!next || next->level_id == 1);
 }
 

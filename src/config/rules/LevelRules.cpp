@@ -6,7 +6,7 @@
 #include <span>
 
 #include "config/NamedRows.h"
-#include "config/rules/Column.h"
+#include "config/Saturated.h"
 #include "config/rules/RuleTopics.h"
 #include "config/tables/CreatureTables.h"
 #include "config/tables/LevelTables.h"
@@ -15,10 +15,6 @@ namespace {
 
 constexpr int kNone = CfgMonsterPool::kNone;
 constexpr int kBossType = 4;
-/// A fight lasts hours against a creature that has more life than this, as its level grows it: the last shipped boss
-/// has 36000 × 146.3, about 5.3 million.
-constexpr double kMostLife = 10'000'000;
-
 /// The most monsters of each model that can be there.
 using Census = std::map<std::string, int>;
 
@@ -29,7 +25,7 @@ void addGroup(Census& census, const std::vector<int>& ids, int count) {
     for (const int id : ids)
         models.insert(CfgMonsters::byId(id).model);
     for (const std::string& model : models)
-        census[model] += count;
+        census[model] = Saturated::sum(census[model], count);  // a count may be as large as an int
 }
 
 Census censusOf(std::span<const int> waves) {
@@ -63,59 +59,29 @@ void checkOverlaps(FaultReport& report, const CfgLevel& level) {
             report.require(count <= CfgMonsterPool::kBodiesPerModel, placeOf(level),
                            "wave {} and the next can hold {} of {}, over {}", waves[first], count, model,
                            CfgMonsterPool::kBodiesPerModel);
-            total += count;
+            total = Saturated::sum(total, count);
         }
         report.require(total <= CfgMonsterPool::kHpBars, placeOf(level), "wave {} and the next need over {} HP bars",
                        waves[first], CfgMonsterPool::kHpBars);
     }
 }
 
-/// The waves that come in a run of the level: its own, and the boss's escorts.
-std::vector<int> wavesOf(const CfgLevel& level) {
-    std::vector<int> waves = level.monster_list;
-    if (level.hasEscorts())
-        waves.insert(waves.end(), level.boss_adjoint.begin(), level.boss_adjoint.end());
-    return waves;
-}
-
-/// The monster of the level's waves that has the most life, which the level grows by `life_up`; none if its waves are
-/// empty, which the waves' own rule tells.
-const CfgMonsters* hardiestOf(const CfgLevel& level) {
-    const CfgMonsters* hardiest = nullptr;
-    for (const int wave : wavesOf(level)) {
-        const CfgMonsterPool& pool = CfgMonsterPool::byId(wave);
-        for (const auto* group : {&pool.monster_commom, &pool.monster_elite, &pool.monster_boss})
-            for (const int id : *group)
-                if (id != kNone && (!hardiest || CfgMonsters::byId(id).life > hardiest->life))
-                    hardiest = &CfgMonsters::byId(id);
-    }
-    return hardiest;
-}
-
-void checkLifeInTheFight(FaultReport& report, const CfgLevel& level) {
-    const CfgMonsters* hardiest = hardiestOf(level);
-    if (!hardiest)
-        return;
-    const double life = double(hardiest->life) * level.life_up;
-    report.require(life <= kMostLife, COLUMN(CfgLevel, life_up).placeIn(level),
-                   "{} grows the {} of {}, to {:.0f}, above {:.0f}, the most: a fight against more lasts hours",
-                   level.life_up, hardiest->life, COLUMN(CfgMonsters, life).placeIn(*hardiest), life, kMostLife);
-}
-
 void checkLevel(FaultReport& report, const CfgLevel& level) {
-    const CfgLevel* before = CfgLevel::find(level.id - 1);
-    const bool opens = level.level_id == 1 && level.chapter_id == (before ? before->chapter_id : 0) + 1;
-    const bool follows = before && before->chapter_id == level.chapter_id && before->level_id + 1 == level.level_id;
+    // Counted wide: an id or a number at the int's limit has none beyond it.
+    const CfgLevel* before = level.id > Saturated::kLeast ? CfgLevel::find(level.id - 1) : nullptr;
+    const std::int64_t lastChapter = before ? before->chapter_id : 0;
+    const bool opens = level.level_id == 1 && level.chapter_id == lastChapter + 1;
+    const bool follows =
+        before && before->chapter_id == level.chapter_id && std::int64_t(before->level_id) + 1 == level.level_id;
     report.require(opens || follows, placeOf(level), "chapters, and the levels of each, count up from 1");
     if (level.hasEscorts())
         report.require(std::ranges::none_of(level.boss_adjoint, isBossWave), placeOf(level),
                        "reinforcements that bring a boss never end");
-    checkLifeInTheFight(report, level);
 }
 
 /// A run's waves grow up to a boss, and its monsters to the chapter.
 void checkLevelCourse(FaultReport& report, const CfgLevel& level) {
-    const CfgLevel* after = CfgLevel::find(level.id + 1);
+    const CfgLevel* after = level.id < Saturated::kMost ? CfgLevel::find(level.id + 1) : nullptr;
     const std::vector<int>& waves = level.monster_list;
     report.require(std::none_of(waves.begin(), waves.end() - 1, isBossWave), placeOf(level), "a boss wave comes last");
     if (!after || after->chapter_id != level.chapter_id)

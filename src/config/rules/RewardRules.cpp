@@ -5,6 +5,7 @@
 
 #include "config/ItemId.h"
 #include "config/NamedRows.h"
+#include "config/Saturated.h"
 #include "config/rules/RuleTopics.h"
 #include "config/tables/CreatureTables.h"
 #include "config/tables/GeneralTables.h"
@@ -26,7 +27,7 @@ void checkItems(FaultReport& report) {
 /// Quests of a type that nothing counts can never be done, and only the first of a type is counted.
 void checkQuests(FaultReport& report) {
     std::set<int> types;
-    int activity = 0;
+    std::int64_t activity = 0;  // each quest's may be as large as an int
     for (const CfgQuest& quest : CfgQuest::rows()) {
         report.require(std::ranges::count(kQuestTypes, quest.type), placeOf(quest), "nothing counts this type");
         report.require(types.insert(quest.type).second, placeOf(quest), "only the first quest of a type is counted");
@@ -79,10 +80,10 @@ void checkAwardLevels(FaultReport& report) {
         report.require(CfgChapterReward::find(&CfgChapterReward::chapter, chapter), placeOf<CfgChapterReward>(),
                        "needs the awards of chapter {}, the last for its last level", chapter);
     for (const CfgChapterReward& award : CfgChapterReward::rows()) {
-        if (const CfgChapterReward* next = CfgChapterReward::find(award.id + 1);
-            !next || next->chapter != award.chapter)
-            report.require(!CfgLevel::of(award.chapter, award.level + 1), placeOf(award),
-                           "a chapter's last award is for its last level");
+        const CfgChapterReward* next = award.id < Saturated::kMost ? CfgChapterReward::find(award.id + 1) : nullptr;
+        if (!next || next->chapter != award.chapter)
+            report.require(award.level == Saturated::kMost || !CfgLevel::of(award.chapter, award.level + 1),
+                           placeOf(award), "a chapter's last award is for its last level");
     }
 }
 

@@ -1,6 +1,7 @@
 // The tutorial's steps are chained as its screens show them.
 
 #include "config/GuideStage.h"
+#include "config/Saturated.h"
 #include "config/rules/RuleTopics.h"
 #include "config/tables/GeneralTables.h"
 
@@ -13,7 +14,7 @@ bool isShownEarly(int stage) {
 
 void checkSteps(FaultReport& report) {
     for (const CfgZGuideMask& step : CfgZGuideMask::rows()) {
-        const int chained = isShownEarly(step.id + 1) ? step.id + 1 : 0;
+        const int chained = step.id < Saturated::kMost && isShownEarly(step.id + 1) ? step.id + 1 : 0;
         report.require(step.nextid == chained, placeOf(step), "nextid must be {}", chained);
     }
 }

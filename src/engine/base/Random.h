@@ -15,6 +15,10 @@ public:
     /// `min` up to but not including `max`; `min` if the range is empty.
     int range(int min, int max) { return max <= min ? min : int(min + std::int64_t(next() % span(min, max))); }
 
+    /// 0 up to but not including `max`, which may pass an int; 0 if the range is empty. Below the int's top it draws
+    /// what `range(0, max)` would.
+    std::int64_t below(std::int64_t max) { return max <= 0 ? 0 : std::int64_t(next() % std::uint64_t(max)); }
+
     /// `min` up to and including `max`.
     float range(float min, float max) { return min + (max - min) * unit(); }
 

@@ -12,13 +12,14 @@ namespace {
 
 using Rows = std::vector<const CfgAbilityRandom*>;
 
-/// One of the items, each as likely as its weight. There must be some weight.
+/// One of the items, each as likely as its weight. There must be some weight. Weights as large as an int add up past
+/// it, so the lot is drawn wide.
 template <class Items, class Weigh>
 auto drawWeighted(const Items& items, Weigh weigh) {
-    int total = 0;
+    std::int64_t total = 0;
     for (const auto& item : items)
         total += weigh(item);
-    int lot = randomRange(0, total);
+    std::int64_t lot = Random::get().below(total);
     return *std::ranges::find_if(items, [&](const auto& item) { return (lot -= weigh(item)) < 0; });
 }
 
@@ -38,8 +39,9 @@ int SkillDraw::SkillWeight(const CfgAbilityRandom& row) const {
     const int level = mine ? Ability::levelOf(*mine) : 1;
     if (level == Ability::kTopLevel)
         return 0;
-    const int base = CfgCommon::whole(CommonId::SkillBaseWeight);
-    return std::max(0, base - (level - 1) * CfgCommon::whole(CommonId::SkillWeightPerLevel));
+    const std::int64_t base = CfgCommon::whole(CommonId::SkillBaseWeight);
+    const std::int64_t lost = std::int64_t(level - 1) * CfgCommon::whole(CommonId::SkillWeightPerLevel);
+    return int(std::max<std::int64_t>(0, base - lost));  // no more than the base
 }
 
 Rows SkillDraw::RandomSkill() const {

@@ -1,5 +1,6 @@
 // Rolling new equipment from a row of CfgEquipmentDrop.
 
+#include <cmath>
 #include <numeric>
 
 #include "core/log/Debugger.h"
@@ -22,17 +23,38 @@ Weights weightsOf(const CfgEquipmentDrop& drop) {
             drop.weight_epic,   drop.weight_legend,   drop.weight_divine};
 }
 
-EquipmentQuality rollQuality(RandomStream& random, const Weights& weights, float total) {
-    constexpr float kDrawsPerWeight = 1000;
-    const float range = total * kDrawsPerWeight;
-    const float draw = float(random.range(0, int(range)));
-    float sum = 0;
+/// A whole draw below `range`. Weights as large as a float make a range far past an int: up to a top that its draws
+/// can count, they are drawn whole, and beyond it spread evenly over the range.
+double drawBelow(RandomStream& random, double range) {
+    constexpr double kWidest = 0x1p62;
+    if (!(range > 0))
+        return 0;
+    if (range < kWidest)
+        return double(random.below(std::int64_t(range)));
+    return double(random.below(std::int64_t(kWidest))) / kWidest * range;
+}
+
+constexpr float kDrawsPerWeight = 1000;
+
+/// The qualities' thresholds are the running sums of their weights, over as many draws as the weights' thousandfold.
+template <class Number>
+EquipmentQuality rollIn(RandomStream& random, const Weights& weights) {
+    const Number total = std::accumulate(weights.begin(), weights.end(), Number(0));
+    const Number range = total * kDrawsPerWeight;
+    const Number draw = Number(drawBelow(random, double(range)));
+    Number sum = 0;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         sum += weights[i];
         if (weights[i] > 0 && draw < range * sum / total)
             return EquipmentQuality(i + 1);
     }
     return EquipmentQuality::Null;
+}
+
+/// Weights so large that a threshold would pass the top of a float are rolled in doubles, with the same odds.
+EquipmentQuality rollQuality(RandomStream& random, const Weights& weights, float total) {
+    const bool fits = std::isfinite(total * kDrawsPerWeight * total);
+    return fits ? rollIn<float>(random, weights) : rollIn<double>(random, weights);
 }
 
 }  // namespace

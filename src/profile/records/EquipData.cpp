@@ -51,10 +51,10 @@ std::vector<int> EquipData::grenEquipmentAddition() {
 }
 
 const CfgEquipmentAddition* EquipData::grenEquipmentAddition(const std::vector<const CfgEquipmentAddition*>& rows) {
-    int total = 0;
+    std::int64_t total = 0;  // weights as large as an int add up past it
     for (const CfgEquipmentAddition* addition : rows)
         total += addition->weight;
-    int draw = timeSeededRandom().range(0, total);
+    std::int64_t draw = timeSeededRandom().below(total);
     for (const CfgEquipmentAddition* addition : rows)
         if ((draw -= addition->weight) < 0)
             return addition;

@@ -36,7 +36,9 @@ int ShopData::cooldownGrowth(const Offer& offer) {
 
 int ShopData::cooldownLeft(const Offer& offer) const {
     const int grown = Saturated::sum(CfgCommon::whole(CommonId::Look_AD_CD_ID), cooldownGrowth(offer));
-    return this->*offer.lookTime - Util::GetTimeStampSec() + std::min(grown, CfgCommon::whole(CommonId::AdTimeUp));
+    // A look in the future, after the clock was set back, leaves more than the longest wait.
+    const std::int64_t waited = std::int64_t{Util::GetTimeStampSec()} - this->*offer.lookTime;
+    return Saturated::clamped(std::min(grown, CfgCommon::whole(CommonId::AdTimeUp)) - waited);
 }
 
 bool ShopData::isInBaseCooldown(const Offer& offer) const {

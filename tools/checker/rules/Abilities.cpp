@@ -9,7 +9,7 @@ namespace checker {
 void checkAbilities(Report& report) {
     for (const CfgAbilityRandom& offer : CfgAbilityRandom::rows())
         for (int level = 1; level <= Ability::kTopLevel; ++level)
-            if (const CfgAbility* row = CfgAbility::find(offer.skillid + level - 1))
+            if (const CfgAbility* row = Ability::rowOf(offer, level))
                 for (const std::string& picture :
                      {"Skill_SkillsIcon/" + row->icon, fmt::format("Skill_Skills/{}", Ability::groupOf(*row))})
                     report.require(ResManager::LoadUISprite(picture), placeOf(*row), "there is no sprite {}", picture);
