@@ -155,6 +155,25 @@ std::optional<std::string> GameCfgDataBase::findText(const std::function<bool(st
     return std::nullopt;
 }
 
+std::optional<std::string> GameCfgDataBase::cellText(std::string_view table, std::string_view key,
+                                                     std::string_view column) {
+    const std::optional<std::string> text = readText(cache().source, table);
+    if (!text)
+        return std::nullopt;
+    const CsvReaderByString csv(*text);
+    const std::optional<int> keyColumn = findKeyColumn(csv);
+    int at = 0;
+    for (int col = 1; col <= csv.CellCount(kNameRow); ++col)
+        if (csv(kNameRow, col) == column)
+            at = col;
+    if (!keyColumn || at == 0)
+        return std::nullopt;
+    for (int row = kFirstDataRow; row <= csv.RowCount(); ++row)
+        if (csv(row, *keyColumn) == key)
+            return std::string(csv(row, at));
+    return std::nullopt;
+}
+
 GameCfgDataBase::ReadWatch::ReadWatch(std::function<void(std::string_view)> seen)
     : seen(std::move(seen)), outer(std::exchange(watching, this)) {}
 

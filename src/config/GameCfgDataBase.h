@@ -59,6 +59,10 @@ public:
     /// for telling which table names a file that is missing.
     static std::optional<std::string> findText(const std::function<bool(std::string_view)>& accepts);
 
+    /// The text of a loaded row's cell as the table writes it, for quoting a value in a fault: "3e9" rather than the
+    /// float that it was read into. Reads the table's text again, so it is for faults only. Nothing if there is none.
+    static std::optional<std::string> cellText(std::string_view table, std::string_view key, std::string_view column);
+
 protected:
     /// A loaded table, whatever its record.
     class AnyRows {

@@ -1,9 +1,10 @@
-// Every range of the tables, both sides: the boundary that play holds, and the values that the game gives a meaning,
-// are accepted; the first value beyond is refused at its cell.
+// Every bound of the tables, both sides: the boundary that play holds, and the values that the game gives a meaning,
+// are accepted; the first value beyond is refused at its cell, quoted as it is written, with its declaration's reason.
 
 #include <algorithm>
 
 #include "config/ConfigError.h"
+#include "config/Declared.h"
 #include "config/SpoiledTables.h"
 #include "config/rules/TableRules.h"
 
@@ -56,19 +57,25 @@ protected:
 /// The cell of a list is written whole; its first value is the one at stake.
 const Range kRanges[] = {
     // General settings; what the game reads as a whole number is judged as the whole number that it reads
-    {{"CfgCommon", 3, "value"}, {"0.01", "100"}, {{"0", "0 must be above 0"}}},
+    {{"CfgCommon", 3, "value"},
+     {"0.01", "100"},
+     {{"0", "0 must be above 0"}, {"100.5", "100.5 is above 100, the most"}}},
     {{"CfgCommon", 4, "value"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
     {{"CfgCommon", 7, "value"},
      {"1", "30", "2147483520"},
-     {{"0", "0 is below 1"}, {"0.5", "0.5 is read as the whole number 0: 0 is below 1"}}},
+     {{"0", "0 is below 1"}, {"0.5", "0.5 is not a whole number"}, {"4.5", "4.5 is not a whole number"}}},
+    // Read as the game reads it: 3e9 is held at 2147483647, and -3e9 at -2147483648, each quoted as it is written.
     {{"CfgCommon", 8, "value"},
-     {"1", "1.5", "2147483520"},
-     {{"0.5", "0.5 is read as the whole number 0: 0 is below 1"}, {"3e9", "3000000000 is above 2147483647, the most"}}},
+     {"1", "1.5", "2147483520", "2147483647", "3e9"},
+     {{"0.5", "0.5 is read as the whole number 0: 0 is below 1"},
+      {"-3e9", "-3e9 is read as the whole number -2147483648: -2147483648 is below 1"}}},
+    {{"CfgCommon", 12, "value"}, {"1.01", "1.19"}, {{"1", "1 must be above 1"}, {"1.2", "1.2 must be below 1.2"}}},
+    {{"CfgCommon", 21, "value"},
+     {"43200"},
+     {{"43199", "43199 is below 43200"}, {"43200.5", "43200.5 is above 43200, the most"}}},
     {{"CfgCommon", 11, "value"}, {"0", "1"}, {{"-0.1", "-0.1 is below 0"}, {"1.91", "1.91 is above 1, the most"}}},
     {{"CfgCommon", 25, "value"}, {"0", "1"}, {{"-0.1", "-0.1 is below 0"}, {"1.1", "1.1 is above 1, the most"}}},
-    {{"CfgCommon", 15, "value"},
-     {"0", "-0.5", "1000000", "2147483520"},
-     {{"-1", "-1 is below 0"}, {"3e9", "3000000000 is above 2147483647, the most"}}},
+    {{"CfgCommon", 15, "value"}, {"0", "-0.5", "1000000", "2147483520", "3e9"}, {{"-1", "-1 is below 0"}}},
     {{"CfgCommon", 16, "value"}, {"0", "1000000", "2147483520"}, {{"-1", "-1 is below 0"}}},
     {{"CfgCommon", 18, "value"}, {"0", "180", "2147483520"}, {{"-1", "-1 is below 0"}}},
     {{"CfgCommon", 19, "value"}, {"0", "1000000", "2147483520"}, {{"-60", "-60 is below 0"}}},
@@ -76,17 +83,19 @@ const Range kRanges[] = {
      {"0", "1000000", "2147483520"},
      {{"-1.5", "-1.5 is read as the whole number -1: -1 is below 0"}}},
     {{"CfgCommon", 22, "value"},
-     {"5", "1000000", "2147483520"},
+     {"5", "1000000", "2147483520", "2147483647"},
      {{"0.9", "0.9 is read as the whole number 0: 0 is below 1"}}},
     {{"CfgCommon", 24, "value"}, {"0", "1000000", "2147483520"}, {{"-1", "-1 is below 0"}}},
     {{"CfgCommon", 29, "value"}, {"0", "25", "1000000", "2147483520"}, {{"-1", "-1 is below 0"}}},
     {{"CfgCommon", 30, "value"}, {"0", "1000000", "2147483520"}, {{"-1", "-1 is below 0"}}},
-    {{"CfgCommon", 31, "value"},
-     {"-2147483648", "60", "1000000", "2147483520"},
-     {{"3e9", "3000000000 is above 2147483647, the most"}}},
+    {{"CfgCommon", 31, "value"}, {"-2147483648", "-3e9", "60", "1000000", "2147483520", "3e9"}, {}},
+    // Row 32 is read both as seconds and as a whole weight, and each reading judges it.
     {{"CfgCommon", 32, "value"},
-     {"0.01", "1000000", "2147483520"},
-     {{"0", "0 must be above 0"}, {"3e9", "3000000000 is above 2147483647, the most"}}},
+     {"1", "1.5", "1000000", "2147483520", "3e9"},
+     {{"0", "0 must be above 0"},
+      {"0", "0 is below 1"},
+      {"0.5", "0.5 is read as the whole number 0: 0 is below 1"},
+      {"-1", "-1 must be above 0"}}},
     {{"CfgCommon", 33, "value"}, {"0", "4", "2147483520"}, {{"-1", "-1 is below 0"}}},
     {{"CfgCharacters", 1, "life"}, {"1", "3000000", "2147483647"}, {{"0", "0 is below 1"}}},
     {{"CfgMonsters", 1, "life"}, {"1", "3000000", "2147483647"}, {{"0", "0 is below 1"}}},
@@ -108,9 +117,11 @@ const Range kRanges[] = {
     {{"CfgMonsters", 1, "att_rate"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
     {{"CfgSound", 1, "type"}, {"1", "2"}, {{"0", "0 is below 1"}, {"3", "3 is above 2, the most"}}},
     {{"CfgZGuideMask", 1, "ismask"}, {"0", "1"}, {{"-1", "-1 is below 0"}, {"2", "2 is above 1, the most"}}},
+    {{"CfgZGuideMask", 1, "islight"}, {"0", "1"}, {{"-1", "-1 is below 0"}, {"2", "2 is above 1, the most"}}},
     {{"CfgZGuideMask", 1, "isstop"}, {"0", "1"}, {{"-1", "-1 is below 0"}, {"2", "2 is above 1, the most"}}},
     {{"CfgCharacters", 1, "attack"}, {"1", "1000000"}, {{"0", "0 must be above 0"}}},
     {{"CfgMonsters", 1, "attack"}, {"0", "1000000"}, {{"-1", "-1 is below 0"}}},
+    {{"CfgMonsters", 2, "unit_type"}, {"2", "3"}, {{"1", "1 is below 2"}, {"5", "5 is above 4, the most"}}},
     {{"CfgCharacters", 1, "view"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
     {{"CfgStarUp", 1, "piece"}, {"1|10|15|25|40", "1000000|10|15|25|40"}, {{"0|10|15|25|40", "0 must be above 0"}}},
     {{"CfgStarUp", 1, "star"},
@@ -121,7 +132,10 @@ const Range kRanges[] = {
     {{"CfgTalent", 1, "max_level"}, {"1", "20"}, {{"0", "0 is below 1"}, {"21", "21 is above 20, the most"}}},
     {{"CfgEquipmentEnhance", 1, "coinConsume"}, {"0", "1000000"}, {{"-1", "-1 is below 0"}}},
     {{"CfgEquipmentEnhance", 1, "scrollConsume"}, {"0", "1000000"}, {{"-1", "-1 is below 0"}}},
-    {{"CfgEquipmentConvert", 1, "convert_num"}, {"1", "1000000"}, {{"0", "0 must be above 0"}}},
+    {{"CfgEquipmentConvert", 1, "convert_num"}, {"0", "1000000"}, {{"-1", "-1 is below 0"}}},
+    {{"CfgEquipmentDrop", 1, "weight_commom"}, {"0", "1000000"}, {{"-1", "-1 is below 0"}}},
+    {{"CfgEquipmentDrop", 1, "weight_divine"}, {"0", "1000000"}, {{"-1", "-1 is below 0"}}},
+    {{"CfgEquipmentAddition", 1, "weight"}, {"1", "1000000"}, {{"0", "0 must be above 0"}}},
     {{"CfgEquipments", 1, "attack"}, {"0", "1000000"}, {{"-1", "-1 is below 0"}}},
     {{"CfgEquipments", 1, "life"}, {"0", "1000000"}, {{"-1", "-1 is below 0"}}},
     {{"CfgEquipments", 1, "part"}, {"1", "6"}, {{"0", "0 is below 1"}, {"7", "7 is above 6, the most"}}},
@@ -145,6 +159,7 @@ const Range kRanges[] = {
     {{"CfgAchieve", 1, "yureward"}, {"0", "1000000"}, {{"-1", "-1 is below 0"}}},
     {{"CfgAchieve", 1, "times"}, {"1", "1000000"}, {{"0", "0 must be above 0"}}},
     {{"CfgCheckIn", 1, "day"}, {"1", "7"}, {{"0", "0 is below 1"}, {"8", "8 is above 7, the most"}}},
+    {{"CfgCheckIn", 1, "num"}, {"1", "1000000"}, {{"0", "0 must be above 0"}}},
     {{"CfgCheckIn", 1, "isfirstweek"}, {"0", "1"}, {{"-1", "-1 is below 0"}, {"2", "2 is above 1, the most"}}},
     {{"CfgLevelReward", 1, "coin"}, {"0", "1000000"}, {{"-1", "-1 is below 0"}}},
     {{"CfgLevelReward", 1, "scroll"}, {"0", "1000000"}, {{"-1", "-1 is below 0"}}},
@@ -180,99 +195,66 @@ const Range kRanges[] = {
     {{"CfgMonsterPool", 1, "num_elite"}, {"-1", "10"}, {{"-2", "-2 is below -1"}, {"11", "11 is above 10, the most"}}},
     {{"CfgMonsterPool", 1, "num_boss"}, {"-1", "10"}, {{"-2", "-2 is below -1"}, {"11", "11 is above 10, the most"}}},
     {{"CfgAbility", 1100, "type"}, {"1", "4"}, {{"0", "0 is below 1"}, {"5", "5 is above 4, the most"}}},
+    {{"CfgAbilityRandom", 1, "type"}, {"1", "4"}, {{"0", "0 is below 1"}, {"5", "5 is above 4, the most"}}},
     {{"CfgAbilityComb", 1, "type"}, {"1", "4"}, {{"0", "0 is below 1"}, {"5", "5 is above 4, the most"}}},
-    {{"CfgAceSkill", 1, "rate"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
+    {{"CfgAceSkill", 1, "rate"}, {"0", "0.01", "1000000"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgAceSkill", 1, "times"}, {"10000", "0", "-1", "12"}, {{"10001", "10001 is above 10000, the most"}}},
     {{"CfgAceSkill", 1, "damage"}, {"0", "1000000"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgMissile", 1, "speed"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
     {{"CfgSkillMelee", 1, "cool_time"}, {"0", "1000000", "45"}, {{"-0.1", "-0.1 is below 0"}}},
-    {{"CfgSkillMelee", 1, "dmg_trig"},
-     {"0", "45", "60"},
-     {{"-0.1", "-0.1 is below 0"}, {"60.1", "60.1 is above 60, the most"}}},
+    {{"CfgSkillMelee", 1, "dmg_trig"}, {"0", "45", "600"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillMelee", 1, "dmg_count"}, {"10000", "0", "-1", "12"}, {{"10001", "10001 is above 10000, the most"}}},
-    {{"CfgSkillMelee", 1, "segment_time"},
-     {"0", "45", "60"},
-     {{"-0.1", "-0.1 is below 0"}, {"60.1", "60.1 is above 60, the most"}}},
+    {{"CfgSkillMelee", 1, "segment_time"}, {"0", "45", "600"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillDash", 100, "prepare_time"},
-     {"0", "45", "60"},
-     {{"-0.1", "-0.1 is below 0"}, {"60.1", "60.1 is above 60, the most"}}},
+     {"0", "45", "600"},
+     {{"-0.1", "-0.1 is below 0"}, {"-1e-1", "-1e-1 is below 0"}}},
     {{"CfgSkillDash", 100, "cool_time"}, {"0", "1000000", "45"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillDash", 100, "dash_distance"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
     {{"CfgSkillDash", 100, "dash_speed"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
     {{"CfgSkillDash", 100, "crash_area"}, {"0", "1000000"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillDash", 100, "dmg_times"}, {"0", "1000000"}, {{"-0.1", "-0.1 is below 0"}}},
-    {{"CfgSkillCircleHit", 150, "prepare_time"},
-     {"0", "45", "60"},
-     {{"-0.1", "-0.1 is below 0"}, {"60.1", "60.1 is above 60, the most"}}},
+    {{"CfgSkillCircleHit", 150, "prepare_time"}, {"0", "45", "600"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillCircleHit", 150, "cool_time"}, {"0", "1000000", "45"}, {{"-0.1", "-0.1 is below 0"}}},
-    {{"CfgSkillCircleHit", 150, "dmg_time"},
-     {"0", "45", "60"},
-     {{"-0.1", "-0.1 is below 0"}, {"60.1", "60.1 is above 60, the most"}}},
+    {{"CfgSkillCircleHit", 150, "dmg_time"}, {"0", "45", "600"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillCircleHit", 150, "hit_radius"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
     {{"CfgSkillCircleHit", 150, "dmg_times"}, {"0", "1000000"}, {{"-0.1", "-0.1 is below 0"}}},
-    {{"CfgSkillSectorhit", 201, "prepare_time"},
-     {"0", "45", "60"},
-     {{"-0.1", "-0.1 is below 0"}, {"60.1", "60.1 is above 60, the most"}}},
+    {{"CfgSkillSectorhit", 201, "prepare_time"}, {"0", "45", "600"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillSectorhit", 201, "cool_time"}, {"0", "1000000", "45"}, {{"-0.1", "-0.1 is below 0"}}},
-    {{"CfgSkillSectorhit", 201, "dmg_time"},
-     {"0", "45", "60"},
-     {{"-0.1", "-0.1 is below 0"}, {"60.1", "60.1 is above 60, the most"}}},
+    {{"CfgSkillSectorhit", 201, "dmg_time"}, {"0", "45", "600"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillSectorhit", 201, "hit_radius"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
     // The bear of row 204 carries the narrow warning, which every angle but the wide one shows.
     {{"CfgSkillSectorhit", 204, "hit_angle"},
      {"1", "360"},
      {{"0", "0 is below 1"}, {"361", "361 is above 360, the most"}}},
     {{"CfgSkillSectorhit", 201, "dmg_times"}, {"0", "1000000"}, {{"-0.1", "-0.1 is below 0"}}},
-    {{"CfgSkillShockWave", 250, "prepare_time"},
-     {"0", "45", "60"},
-     {{"-0.1", "-0.1 is below 0"}, {"60.1", "60.1 is above 60, the most"}}},
+    {{"CfgSkillShockWave", 250, "prepare_time"}, {"0", "45", "600"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillShockWave", 250, "cool_time"}, {"0", "1000000", "45"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillShockWave", 250, "wave_length"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
     {{"CfgSkillShockWave", 250, "wave_width"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
     {{"CfgSkillShockWave", 250, "wave_speed"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
     {{"CfgSkillShockWave", 250, "dmg_times"}, {"0", "1000000"}, {{"-0.1", "-0.1 is below 0"}}},
-    {{"CfgSkillAreaHit", 550, "prepare_time"},
-     {"0", "45", "60"},
-     {{"-0.1", "-0.1 is below 0"}, {"60.1", "60.1 is above 60, the most"}}},
+    {{"CfgSkillAreaHit", 550, "prepare_time"}, {"0", "45", "600"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillAreaHit", 550, "cool_time"}, {"0", "1000000", "45"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillAreaHit", 550, "dmg_radius"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
-    {{"CfgSkillAreaHit", 550, "waiting_time"},
-     {"0", "45", "60"},
-     {{"-0.1", "-0.1 is below 0"}, {"60.1", "60.1 is above 60, the most"}}},
+    {{"CfgSkillAreaHit", 550, "waiting_time"}, {"0", "45", "600"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillAreaHit", 550, "dmg_times"}, {"0", "1000000"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillAreaHit", 550, "apply_num"}, {"0", "1000000", "25"}, {{"-1", "-1 is below 0"}}},
-    {{"CfgSkillBigPinwheel", 450, "prepare_time"},
-     {"0", "45", "60"},
-     {{"-0.1", "-0.1 is below 0"}, {"60.1", "60.1 is above 60, the most"}}},
-    {{"CfgSkillBigPinwheel", 450, "backward"},
-     {"0", "45", "60"},
-     {{"-0.1", "-0.1 is below 0"}, {"60.1", "60.1 is above 60, the most"}}},
+    {{"CfgSkillBigPinwheel", 450, "prepare_time"}, {"0", "45", "600"}, {{"-0.1", "-0.1 is below 0"}}},
+    {{"CfgSkillBigPinwheel", 450, "backward"}, {"0", "45", "600"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillBigPinwheel", 450, "cool_time"}, {"0", "1000000", "45"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillBigPinwheel", 450, "dmg_radius"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
     {{"CfgSkillBigPinwheel", 450, "dmg_times"}, {"0", "1000000"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillBigPinwheel", 450, "dmg_interval"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
-    {{"CfgSkillBigPinwheel", 450, "last_time"},
-     {"0.01", "45", "60"},
-     {{"0", "0 must be above 0"}, {"60.1", "60.1 is above 60, the most"}}},
-    {{"CfgSkillBigPinwheel", 450, "track_time"},
-     {"0", "45", "60"},
-     {{"-0.1", "-0.1 is below 0"}, {"60.1", "60.1 is above 60, the most"}}},
-    {{"CfgSkillBurstShoot", 350, "prepare_time"},
-     {"0", "45", "60"},
-     {{"-0.1", "-0.1 is below 0"}, {"60.1", "60.1 is above 60, the most"}}},
-    {{"CfgSkillBurstShoot", 350, "backward"},
-     {"0", "45", "60"},
-     {{"-0.1", "-0.1 is below 0"}, {"60.1", "60.1 is above 60, the most"}}},
+    {{"CfgSkillBigPinwheel", 450, "last_time"}, {"0.01", "45", "600"}, {{"0", "0 must be above 0"}}},
+    {{"CfgSkillBigPinwheel", 450, "track_time"}, {"0", "45", "600"}, {{"-0.1", "-0.1 is below 0"}}},
+    {{"CfgSkillBurstShoot", 350, "prepare_time"}, {"0", "45", "600"}, {{"-0.1", "-0.1 is below 0"}}},
+    {{"CfgSkillBurstShoot", 350, "backward"}, {"0", "45", "600"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillBurstShoot", 350, "cool_time"}, {"0", "1000000", "45"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillBurstShoot", 350, "dmg_times"}, {"0", "1000000"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillBurstShoot", 350, "range"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
     {{"CfgSkillBurstShoot", 350, "shoot_num"}, {"0", "1000000", "25"}, {{"-1", "-1 is below 0"}}},
-    {{"CfgSkillBurstShoot", 350, "shoot_time"},
-     {"0", "45", "60"},
-     {{"-0.1", "-0.1 is below 0"}, {"60.1", "60.1 is above 60, the most"}}},
-    {{"CfgSkillMultiShoot", 400, "prepare_time"},
-     {"0", "45", "60"},
-     {{"-0.1", "-0.1 is below 0"}, {"60.1", "60.1 is above 60, the most"}}},
+    {{"CfgSkillBurstShoot", 350, "shoot_time"}, {"0", "45", "600"}, {{"-0.1", "-0.1 is below 0"}}},
+    {{"CfgSkillMultiShoot", 400, "prepare_time"}, {"0", "45", "600"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillMultiShoot", 400, "cool_time"}, {"0", "1000000", "45"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillMultiShoot", 400, "missile_num"},
      {"0", "49", "25"},
@@ -284,9 +266,7 @@ const Range kRanges[] = {
     {{"CfgSkillThrowBomb", 300, "cool_time"}, {"0", "1000000", "45"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillThrowBomb", 300, "curve_distance"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
     {{"CfgSkillThrowBomb", 300, "dmg_radius"}, {"1", "1000000"}, {{"0", "0 must be above 0"}}},
-    {{"CfgSkillThrowBomb", 300, "waiting_time"},
-     {"0", "45", "60"},
-     {{"-0.1", "-0.1 is below 0"}, {"60.1", "60.1 is above 60, the most"}}},
+    {{"CfgSkillThrowBomb", 300, "waiting_time"}, {"0", "45", "600"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgSkillThrowBomb", 300, "dmg_times"}, {"0", "1000000"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgBuffAttackAddition", 50, "chance"},
      {"0", "1"},
@@ -295,11 +275,18 @@ const Range kRanges[] = {
     {{"CfgBuffDot", 550, "dmg_time"}, {"0", "1000000"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgBuffDot", 550, "dmg_times"}, {"0", "1000000"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgBuffSlow", 950, "last_time"}, {"0", "1000000"}, {{"-0.1", "-0.1 is below 0"}}},
+    {{"CfgBuffSlow", 950, "value"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
+    {{"CfgBuffMissileSpeed", 1200, "value"},
+     {"-0.99", "-0.01"},
+     {{"-1", "-1 must be above -1"}, {"0", "0 must be below 0"}}},
     {{"CfgBuffParalysis", 1400, "time"}, {"0", "1000000"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgBuffAddWave", 1, "dmg_times"}, {"0", "1000000"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgBuffAddWave", 1, "chance"}, {"0", "1"}, {{"-0.1", "-0.1 is below 0"}, {"1.1", "1.1 is above 1, the most"}}},
     {{"CfgBuffAddWave", 1, "cd"}, {"0", "1000000"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgBuffAttackRateCri", 100, "last_time"}, {"0", "1000000"}, {{"-0.1", "-0.1 is below 0"}}},
+    {{"CfgBuffAttackRateCri", 100, "value"},
+     {"-0.99", "-0.01"},
+     {{"-1", "-1 must be above -1"}, {"0", "0 must be below 0"}}},
     {{"CfgBuffBounce", 350, "dmg_times"}, {"0", "1000000"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgBuffRangeBounce", 750, "value"}, {"0", "1000000"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgBuffCircleBall", 400, "radius"}, {"0.01", "1000000"}, {{"0", "0 must be above 0"}}},
@@ -352,7 +339,7 @@ TEST_F(RangesTest, EachRangeAcceptsWhatPlayHoldsAndRefusesTheFirstValueBeyond) {
         }
         for (const auto& [value, told] : refused) {
             set(cell, value);
-            EXPECT_THAT(faults(), testing::Contains(fmt::format("{}: {}", placeOf(cell), told)))
+            EXPECT_THAT(faults(), testing::Contains(refusalOf(placeOf(cell), cell.table, cell.id, cell.column, told)))
                 << placeOf(cell) << " " << value;
         }
     }
@@ -379,6 +366,18 @@ TEST_F(RangesTest, TheGameStartsWithTheValuesThatItGivesAMeaning) {
         {{"CfgSkillBigPinwheel", 450, "last_time"}, "45"},
         {{"CfgTalentUpgrade", 2, "consume"}, "0"},  // a free storey
         {{"CfgCommon", 8, "value"}, "1.5"},         // read as 1 second
+        {{"CfgCommon", 8, "value"}, "3e9"},         // held at 2147483647 seconds
+        {{"CfgCommon", 22, "value"}, "2147483647"},
+        // The held monster is killed where it stands, however long its wind-up or wait.
+        {{"CfgSkillDash", 100, "prepare_time"}, "600"},
+        {{"CfgSkillMelee", 1, "dmg_trig"}, "600"},
+        {{"CfgSkillSectorhit", 201, "prepare_time"}, "600"},
+        {{"CfgSkillBigPinwheel", 450, "last_time"}, "600"},
+        {{"CfgAceSkill", 1, "rate"}, "0"},                   // every hit of the ultimate falls in one frame
+        {{"CfgEquipmentConvert", 1, "convert_num"}, "0"},    // the resolve button disables itself
+        {{"CfgEquipmentEnhance", 1, "scrollConsume"}, "0"},  // a strengthening that takes no scroll
+        {{"CfgTalent", 1, "lv_1"}, "0"},                     // a first level that gains nothing yet
+        {{"CfgLevel", 2, "att_up"}, "0"},                    // monsters that do no harm
     };
     for (const auto& [cell, value] : sound) {
         set(cell, value);
@@ -392,6 +391,17 @@ TEST_F(RangesTest, TheGameRefusesASettingThatItTruncatesToADivisorOfZero) {
     EXPECT_THAT([] { requireTablesHoldTogether(); },
                 testing::ThrowsMessage<BrokenTable>(testing::HasSubstr(
                     "GameConfig/CfgCommon.csv: id 8, column \"value\": 0.5 is read as the whole number 0")));
+}
+
+// Row 32 is the skills' base weight too, read as a whole number: 0.5 is 0, and with row 33 at 0 no skill could ever
+// be drawn, so a run would have no skill screen.
+TEST_F(RangesTest, ASettingReadTwoWaysIsJudgedByBoth) {
+    set({"CfgCommon", 33, "value"}, "0");
+    setCell("CfgCommon", 32, "value", "0.5");
+    EXPECT_THAT([] { requireTablesHoldTogether(); },
+                testing::ThrowsMessage<BrokenTable>(testing::HasSubstr(
+                    "id 32, column \"value\": 0.5 is read as the whole number 0: 0 is below 1: the same row read as a "
+                    "whole number: a skill's weight")));
 }
 
 TEST_F(RangesTest, AChapterPictureIsNumberedWithinItsFolders) {

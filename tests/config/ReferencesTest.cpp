@@ -68,8 +68,6 @@ constexpr Spoil kSpoils[] = {
      R"(GameConfig/CfgCheckIn.csv: id 4, column "rewardtype": is 4, not one of 1, 2, 3)"},
     {"CfgCheckIn", "\n4,4,1,", "\n4,4,,",
      R"(GameConfig/CfgCheckIn.csv: id 4, column "rewardtype": is empty, but has to be one of 1, 2, 3)"},
-    {"CfgCheckIn", "\n5,5,1,2,200,", "\n5,5,1,2,0,",
-     R"(GameConfig/CfgCheckIn.csv: id 5, column "num": must be above 0, not 0)"},
 
     {"CfgChapterReward", ",0|0,9|20", ",0|0,99|20",
      R"(GameConfig/CfgChapterReward.csv: id 1, column "item": names 99, which GameConfig/CfgItems.csv does not have)"},

@@ -1,4 +1,5 @@
 #include "config/ConfigError.h"
+#include "config/Declared.h"
 #include "config/SpoiledTables.h"
 #include "config/rules/TableRules.h"
 
@@ -61,28 +62,19 @@ TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
         {{"CfgEquipmentAddition", 1, "id", "999999999"},
          "CfgEquipmentAddition.csv: id 999999999: the ids must count up from 1 without a gap"},
         // The general settings
-        {{"CfgCommon", 3, "value", "150"}, "CfgCommon.csv: id 3: the ultimate would not empty its meter"},
-        {{"CfgCommon", 7, "value", "5.5"}, "CfgCommon.csv: id 7: energy comes in whole points"},
         {{"CfgCommon", 9, "content", "闯关扣除体力"},
          "CfgCommon.csv: id 9: row 7, and no other, has the content 闯关扣除体力"},
-        {{"CfgCommon", 12, "value", "2"}, "CfgCommon.csv: id 12: must be a factor a little above 1"},
         {{"CfgCommon", 31, "value", "1"}, "CfgCommon.csv: id 31: the longest wait is below the first"},
         {{"CfgCommon", 7, "value", "999"}, "CfgCommon.csv: id 7: a run would cost more energy than the cap"},
         {{"CfgCommon", 33, "value", "1000"},
-         "CfgCommon.csv: id 32: a skill would lose all its weight before its top "
-         "level"},
+         "CfgCommon.csv: id 32: a skill would lose all its weight before its top level, and the pick of a run could "
+         "offer none"},
         // Equipment
         {{"CfgEquipments", 1, "part", "2"},
          "CfgEquipments.csv: id 1: this gift must be a weapon",
          "CfgEquipments.csv: id 1, column \"icon\": names weapon_1, but there is no UIImgs/UICommon_Hat/weapon_1.svg"},
         {{"CfgEquipmentConvert", 1, "", ""}, "CfgEquipmentConvert.csv: no row for rank 1, quality 1"},
-        {{"CfgEquipmentDrop", 1, "weight_commom", "-1"},
-         "CfgEquipmentDrop.csv: id 1: needs a positive weight, and no "
-         "negative one"},
-        {{"CfgEquipmentAddition", 1, "weight", "0"}, "CfgEquipmentAddition.csv: id 1: the weight must be positive"},
-        {{"CfgEquipmentEnhance", 2, "enhanceLevel", "3"},
-         "CfgEquipmentEnhance.csv: id 2: the level must equal the id, "
-         "and cost at least one scroll"},
+        {{"CfgEquipmentEnhance", 2, "enhanceLevel", "3"}, "CfgEquipmentEnhance.csv: id 2: the level must equal the id"},
         {{"CfgEquipmentEnhance", 1, "coinConsume", "99999"},
          "CfgEquipmentEnhance.csv: a new player cannot pay the "
          "tutorial's 100599 gold and 17 scrolls"},
@@ -93,27 +85,22 @@ TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
          "CfgCharacters.csv: id 2: a fight takes critical and cri_dmg from id "
          "1, so all must share them"},
         {{"CfgStarUp", 2, "", ""}, "CfgCharacters.csv: id 2: needs the same id in CfgStarUp"},
-        {{"CfgStarUp", 2, "piece", "1|2"}, "CfgStarUp.csv: id 2: needs five prices and six bonuses"},
         {{"CfgTalent", 1, "lv_2", "12"}, "CfgTalent.csv: id 1: level 2 gains nothing"},
         {{"CfgTalentUpgrade", 1, "consume", "999"},
          "CfgTalentUpgrade.csv: id 1: the tutorial's books must pay for the "
          "first talent"},
         {{"CfgTalentUpgrade", 1, "levelid", "4"},
-         "CfgTalentUpgrade.csv: id 1: levelid is not the last level of a "
-         "chapter"},
+         "CfgTalentUpgrade.csv: id 1: levelid 4 is not the last level of a chapter, after which the next storey "
+         "opens: the last level of its chapter is 5"},
         // Rewards
         {{"CfgItems", 2, "icon", "gold"}, "CfgItems.csv: id 2: drops are told apart by icon: it needs its own"},
-        {{"CfgQuest", 2, "coinreward", "0"}, "CfgQuest.csv: id 2: needs a goal, and must pay gold"},
+        {{"CfgQuest", 2, "coinreward", "0"}, "CfgQuest.csv: id 2: must pay gold"},
         {{"CfgAchieve", 1, "type", "2"}, "CfgAchieve.csv: id 1: nothing counts this type"},
         {{"CfgChapterReward", 1, "item", "1|20"},
          "CfgChapterReward.csv: id 1: characterpiece and item go into the bag, where gold and diamonds have no "
          "place"},
-        {{"CfgLevelReward", 1, "coin_chance", "1|1"},
-         "CfgLevelReward.csv: id 1: each list has an ordinary, an elite "
-         "and a boss value"},
         {{"CfgOfflineReward", 2, "", ""}, "CfgOfflineReward.csv: needs exactly one row for chapter 2"},
         // Monsters, their skills and the levels
-        {{"CfgMonsters", 2, "unit_type", "5"}, "CfgMonsters.csv: id 2: unit_type is 2, 3 or 4"},
         {{"CfgMonsters", 2, "range", "1"},
          "CfgMonsters.csv: id 2, column \"range\": 1 is shorter than the 5.5 of id 1, at which the crowd is kept off "
          "the hero, so it never reaches him"},
@@ -125,7 +112,6 @@ TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
          "CfgLevel.csv: id 5: chapters, and the levels of each, count up from 1",
          "CfgChapterReward.csv: id 2, column \"level\": names 5, which chapter 1 of GameConfig/CfgLevel.csv does not "
          "have"},
-        {{"CfgLevel", 2, "att_up", "0"}, "CfgLevel.csv: id 2: life_up and att_up are above 0"},
         {{"CfgLevel", 5, "boss_adjoint", "11"}, "CfgLevel.csv: id 5: reinforcements that bring a boss never end"},
         {{"CfgLevelInfo", 2, "node_name", "Lv9"}, "CfgLevelInfo.csv: id 2: this is node Lv2"},
         // The skills of a run and their buffs
@@ -133,18 +119,11 @@ TEST_F(TableRulesTest, EachRuleTellsItsSpoiledRowAndNothingThatFollowsFromIt) {
          "CfgAbility.csv: id 1100: its name and element must be those of its row in "
          "CfgAbilityRandom"},
         {{"CfgAbilityComb", 1, "type", "2"}, "CfgAbilityComb.csv: fire has no row"},
-        {{"CfgBuffSlow", 950, "value", "-1"},
-         "CfgBuffSlow.csv: id 950: a slow lengthens the attack interval, so it is "
-         "positive"},
-        {{"CfgBuffMissileSpeed", 1200, "value", "0.5"},
-         "CfgBuffMissileSpeed.csv: id 1200: the value lies between -1 "
-         "and 0"},
         {{"CfgBuffRecoveryHp", 800, "rate", "0.15"}, "CfgBuffRecoveryHp.csv: id 800: chances come in tenths"},
         {{"CfgBuffAttackAddition", 62, "buff_id", "204"},
          "CfgBuffParalysis.csv: id 1400: no row of CfgBuffAttackAddition inflicts it, and gives its chance"},
         // The tutorial
         {{"CfgZGuideMask", 1, "nextid", "2"}, "CfgZGuideMask.csv: id 1: nextid must be 0"},
-        {{"CfgZGuideMask", 1, "islight", "2"}, "CfgZGuideMask.csv: id 1: islight must be 0 or 1"},
         // The files that the cells name
         {{"CfgLevel", 1, "map_node", "Chapter9"},
          "CfgLevel.csv: id 1, column \"map_node\": names Chapter9, but there is no Prefabs/Map/Chapter9.json"},
@@ -193,8 +172,12 @@ TEST_F(TableRulesTest, EachValueOutOfItsRangeIsToldAtItsCell) {
         {{"CfgShopChest", 1, "scroll_output", "-1"}, "CfgShopChest.csv: id 1, column \"scroll_output\": -1 is below 0"},
         {{"CfgShopChest", 1, "coin_output", "0"}, "CfgShopChest.csv: id 1, column \"coin_output\": 0 must be above 0"},
         {{"CfgTalentUpgrade", 2, "consume", "-1"}, "CfgTalentUpgrade.csv: id 2, column \"consume\": -1 is below 0"},
-        {{"CfgEquipmentConvert", 1, "convert_num", "0"},
-         "CfgEquipmentConvert.csv: id 1, column \"convert_num\": 0 must be above 0"},
+        {{"CfgEquipmentConvert", 1, "convert_num", "-1"},
+         "CfgEquipmentConvert.csv: id 1, column \"convert_num\": -1 is below 0"},
+        {{"CfgEquipmentDrop", 1, "weight_commom", "-1"},
+         "CfgEquipmentDrop.csv: id 1, column \"weight_commom\": -1 is below 0"},
+        {{"CfgEquipmentAddition", 1, "weight", "0"},
+         "CfgEquipmentAddition.csv: id 1, column \"weight\": 0 must be above 0"},
         {{"CfgLevelReward", 1, "coin", "-5"}, "CfgLevelReward.csv: id 1, column \"coin\": -5 is below 0"},
         // What a fight divides by or needs to go on
         {{"CfgMonsters", 2, "life", "0"}, "CfgMonsters.csv: id 2, column \"life\": 0 is below 1"},
@@ -204,7 +187,26 @@ TEST_F(TableRulesTest, EachValueOutOfItsRangeIsToldAtItsCell) {
          "CfgCharacters.csv: id 2, column \"move_speed\": -18 must be above 0"},
         {{"CfgMissile", 1, "speed", "0"}, "CfgMissile.csv: id 1, column \"speed\": 0 must be above 0"},
         {{"CfgCommon", 8, "value", "0"}, "CfgCommon.csv: id 8, column \"value\": 0 is below 1"},
-        {{"CfgCommon", 32, "value", "0"}, "CfgCommon.csv: id 32, column \"value\": 0 must be above 0"},
+        {{"CfgCommon", 32, "value", "0.5"},
+         "CfgCommon.csv: id 32, column \"value\": 0.5 is read as the whole number 0: 0 is below 1"},
+        {{"CfgCommon", 32, "value", "-1"},
+         "CfgCommon.csv: id 32, column \"value\": -1 must be above 0",
+         "CfgCommon.csv: id 32, column \"value\": -1 is below 1"},
+        {{"CfgCommon", 3, "value", "150"}, "CfgCommon.csv: id 3, column \"value\": 150 is above 100, the most"},
+        {{"CfgCommon", 7, "value", "5.5"}, "CfgCommon.csv: id 7, column \"value\": 5.5 is not a whole number"},
+        {{"CfgCommon", 12, "value", "2"}, "CfgCommon.csv: id 12, column \"value\": 2 must be below 1.2"},
+        {{"CfgMonsters", 2, "unit_type", "5"}, "CfgMonsters.csv: id 2, column \"unit_type\": 5 is above 4, the most"},
+        {{"CfgZGuideMask", 1, "islight", "2"}, "CfgZGuideMask.csv: id 1, column \"islight\": 2 is above 1, the most"},
+        // Lists that the code reads by their places
+        {{"CfgStarUp", 2, "piece", "1|2"},
+         "CfgStarUp.csv: id 2, column \"piece\": 1|2 holds 2 values, but has to hold 5"},
+        {{"CfgStarUp", 2, "star", "0|0.1|0.2|0.3|0.4"},
+         "CfgStarUp.csv: id 2, column \"star\": 0|0.1|0.2|0.3|0.4 holds 5 values, but has to hold 6 or more"},
+        {{"CfgLevelReward", 1, "coin_chance", "1|1"},
+         "CfgLevelReward.csv: id 1, column \"coin_chance\": 1|1 holds 2 values, but has to hold 3"},
+        {{"CfgBuffSlow", 950, "value", "-1"}, "CfgBuffSlow.csv: id 950, column \"value\": -1 must be above 0"},
+        {{"CfgBuffMissileSpeed", 1200, "value", "0.5"},
+         "CfgBuffMissileSpeed.csv: id 1200, column \"value\": 0.5 must be below 0"},
         {{"CfgSkillBigPinwheel", 450, "dmg_interval", "0"},
          "CfgSkillBigPinwheel.csv: id 450, column \"dmg_interval\": 0 must be above 0"},
         {{"CfgCommon", 8, "value", "0.5"},
@@ -229,15 +231,33 @@ TEST_F(TableRulesTest, EachValueOutOfItsRangeIsToldAtItsCell) {
         {{"CfgLevelReward", 1, "scroll_drop", "999999999|2|6"},
          "CfgLevelReward.csv: id 1, column \"scroll_drop\": 999999999 is above 1000, the most"},
         {{"CfgBuffAddWave", 1, "chance", "3"}, "CfgBuffAddWave.csv: id 1, column \"chance\": 3 is above 1, the most"},
-        // Texts that the code takes apart
-        {{"CfgLevel", 1, "chapter_icon", "z"},
-         "CfgLevel.csv: id 1, column \"chapter_icon\": expected zj and a number from 1 to 20, not \"z\""},
+    };
+    // A line is the cell's place, what is wrong with its value, and the reason of the column's declaration.
+    const auto refusal = [](const Spoil& change, std::string_view line) {
+        const std::size_t split = line.find("\": ") + 1;
+        return refusalOf(fmt::format("GameConfig/{}", line.substr(0, split)), change.table, change.id, change.column,
+                         line.substr(split + 2));
     };
     for (const auto& [change, line, alsoTold] : cases) {
         spoil(change);
-        EXPECT_EQ(faults(), std::set<std::string>{fmt::format("GameConfig/{}", line)})
+        const std::size_t lines = alsoTold.empty() ? 1 : 2;
+        EXPECT_THAT(faults(), testing::SizeIs(lines)) << change.table << " " << change.id << " " << change.column;
+        EXPECT_THAT(faults(), testing::Contains(refusal(change, line)))
             << change.table << " " << change.id << " " << change.column;
+        if (!alsoTold.empty()) {
+            EXPECT_THAT(faults(), testing::Contains(refusal(change, alsoTold)));
+        }
     }
+}
+
+// The pick of a run reads the skills' weights as whole numbers: 2.9 less 2 levels of 1.4 is 2 - 2 = 0, not 0.1.
+TEST_F(TableRulesTest, TheSkillsWeightsAreComparedAsTheWholeNumbersThatThePickReads) {
+    spoil({"CfgCommon", 32, "value", "2.9"});
+    setCell("CfgCommon", 33, "value", "1.4");
+    EXPECT_EQ(faults(), std::set<std::string>{"GameConfig/CfgCommon.csv: id 32: a skill would lose all its weight "
+                                              "before its top level, and the pick of a run could offer none"});
+    setCell("CfgCommon", 32, "value", "3.9");
+    EXPECT_THAT(faults(), testing::IsEmpty());
 }
 
 TEST_F(TableRulesTest, ASweepsBlowFallsBeforeItsEndFromItsStartAndFromItsWarning) {
@@ -283,7 +303,7 @@ TEST_F(TableRulesTest, TheGameRunsTheRulesThatPlayNeedsAndLeavesTheCampaignsDesi
         {{"CfgMonsters", 26, "range", "20"}, Who::CheckerOnly},
         {{"CfgSkillSectorhit", 201, "dmg_time", "5"}, Who::CheckerOnly},
         {{"CfgLevelInfo", 2, "node_name", "Lv9"}, Who::Game},
-        {{"CfgLevel", 2, "att_up", "0"}, Who::CheckerOnly},
+        {{"CfgLevel", 4, "monster_list", "11|1"}, Who::CheckerOnly},
         {{"CfgAbilityComb", 1, "type", "2"}, Who::Game},
         {{"CfgBuffSlow", 950, "value", "-1"}, Who::Game},
         {{"CfgBuffRecoveryHp", 800, "rate", "0.15"}, Who::CheckerOnly},
@@ -326,10 +346,12 @@ TEST_F(TableRulesTest, WhatPlayReadsOfEveryChapterThatTheCampaignHasIsRefusedAtS
           "CfgTalentUpgrade.csv: id 2, column \"levelid\": names 999, which GameConfig/CfgLevel.csv does not have"},
          Who::Game},
         {{{"CfgTalentUpgrade", 6, "levelid", "999"},
-          "CfgTalentUpgrade.csv: id 6: levelid is not the last level of a chapter"},
+          "CfgTalentUpgrade.csv: id 6: levelid 999 is not the last level of a chapter, after which the next storey "
+          "opens: the last level of its chapter is 45"},
          Who::CheckerOnly},
         {{{"CfgTalentUpgrade", 1, "levelid", "4"},
-          "CfgTalentUpgrade.csv: id 1: levelid is not the last level of a chapter"},
+          "CfgTalentUpgrade.csv: id 1: levelid 4 is not the last level of a chapter, after which the next storey "
+          "opens: the last level of its chapter is 5"},
          Who::CheckerOnly},
         // A sweep finds its warning on the model by its angle, or the game ends as the monster spawns.
         {{{"CfgSkillSectorhit", 201, "hit_angle", "90"},
@@ -451,7 +473,10 @@ TEST_F(TableRulesTest, ValuesAsLargeAsAnIntAreAddedUpWithoutWrappingRound) {
          {"CfgEquipmentEnhance.csv: a new player cannot pay the tutorial's 6442450941 gold and 17 scrolls"}},
         // A wave of as many monsters as an int holds, which the next wave's join in the census of the fight.
         {{{"CfgMonsterPool", 1, "num_common", "2147483647"}},
-         {"CfgMonsterPool.csv: id 1, column \"num_common\": 2147483647 is above 10, the most"}},
+         {"CfgMonsterPool.csv: id 1, column \"num_common\": 2147483647 is above 10, the most: the monsters of the "
+          "group, "
+          "or -1 for none: the pool holds 10 bodies of a model, and a wave of more is never spawned in full, so it "
+          "never ends"}},
         // Nothing follows a level, a row or a step numbered at the int's top.
         {{{"CfgLevel", 2, "level_id", "2147483647"}},
          {"CfgLevel.csv: id 2: chapters, and the levels of each, count up from 1",

@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
 #include "checker/Topics.h"
+#include "config/rules/ColumnRules.h"
 #include "config/rules/TableRules.h"
 #include "engine/content/Resources.h"
 
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     return CommandLine::run("checker", [&] {
         Options options;
         std::vector<std::string> known, chosen;
+        bool columns = false;
         for (const Topic& topic : kTopics)
             known.emplace_back(topic.name);
         known.emplace_back(kAdviceTopic);
@@ -59,12 +61,19 @@ int main(int argc, char** argv) {
         app.add_option("--content", options.content, "A folder whose files take the place of the shipped ones")
             ->allow_extra_args(false)
             ->check(CLI::ExistingDirectory);
+        app.add_flag("--columns", columns,
+                     "Print the declaration of every value column, how the game reads it, its bound and why, as a "
+                     "Markdown table, and check nothing");
         try {
             app.parse(argc, argv);  // a bad option throws, which makes one line and the status of bad input
         } catch (const CLI::Success& request) {
             return app.exit(request);
         }
 
+        if (columns) {
+            fmt::print("{}", columnTable());
+            return 0;
+        }
         const Game game(options);
         Report report;
         Advice advice;

@@ -27,9 +27,10 @@ class Edit:
             file.write(self.table.with_cell(self.line, self.column, self.value))
 
 
-def all_edits(names):
-    """Every edit of every cell of every row. A row that the tours reach is played on both of them; any other row only
-    as far as the first frame, which is as far as the game reads it before a fight or a panel needs it."""
+def all_edits(names, declared):
+    """Every edit of every cell of every row, with the slips that the declarations of its column call for. A row that
+    the tours reach is played on both of them; any other row only as far as the first frame, which is as far as the
+    game reads it before a fight or a panel needs it."""
     tables = {path.stem: Table(path) for path in sorted(TABLES.glob("*.csv"))}
     fought = reached(tables)
     edits = []
@@ -42,7 +43,8 @@ def all_edits(names):
             tours = TOURS if on_tours else {"start": START}
             for column, kind in enumerate(table.types):
                 cell = found[column][0] if column < len(found) else ""
-                for edit, value in edits_of(name, kind, cell):
+                own = [d for d in declared if d.covers(name, row, table.columns[column])]
+                for edit, value in edits_of(name, kind, cell, own):
                     edits.append(Edit(table, line, row, column, edit, value, tours))
     return edits
 

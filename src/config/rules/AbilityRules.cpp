@@ -19,8 +19,6 @@ void checkLevels(FaultReport& report, const CfgAbilityRandom& offer) {
 
 void checkOffers(FaultReport& report) {
     for (const CfgAbilityRandom& offer : CfgAbilityRandom::rows()) {
-        report.require(offer.type >= 1 && offer.type <= std::ssize(kElements), placeOf(offer),
-                       "there is no such element");
         checkLevels(report, offer);
         report.require(CfgAbilityRandom::find(&CfgAbilityRandom::str, offer.str) == &offer, placeOf(offer),
                        "another skill has this name");

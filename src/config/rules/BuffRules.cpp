@@ -39,16 +39,6 @@ void checkParalyses(FaultReport& report) {
                        "no row of CfgBuffAttackAddition inflicts it, and gives its chance");
 }
 
-void checkValues(FaultReport& report) {
-    for (const CfgBuffSlow& row : CfgBuffSlow::rows())
-        report.require(row.value > 0, placeOf(row), "a slow lengthens the attack interval, so it is positive");
-    for (const CfgBuffMissileSpeed& row : CfgBuffMissileSpeed::rows())
-        report.require(row.value < 0 && row.value > -1, placeOf(row), "the value lies between -1 and 0");
-    for (const CfgBuffAttackRateCri& row : CfgBuffAttackRateCri::rows())
-        report.require(row.value < 0 && row.value > -1, placeOf(row),
-                       "the hero's intervals shrink by this share, so it lies between -1 and 0");
-}
-
 void checkChances(FaultReport& report) {
     for (const CfgBuffRecoveryHp& row : CfgBuffRecoveryHp::rows())
         requireTenths(report, row, row.rate);
@@ -60,7 +50,6 @@ void checkChances(FaultReport& report) {
 
 void checkBuffRules(FaultReport& report) {
     report.judge(placeOf<CfgBuffList_BUFF>(), checkGrants);
-    report.judge(placeOf<CfgBuffSlow>(), checkValues);
     report.judge(placeOf<CfgBuffParalysis>(), checkParalyses);
 }
 

@@ -1,6 +1,6 @@
 // The general settings are as the code takes them to be.
 
-#include <cmath>
+#include <cstdint>
 
 #include "config/AbilityLayout.h"
 #include "config/rules/RuleTopics.h"
@@ -8,30 +8,24 @@
 
 namespace {
 
-constexpr float kUltimateCost = 100;
-constexpr float kSteepestStrengthening = 1.2f;
-constexpr float kIdleSeconds = 12 * 60 * 60;
 /// The settlement finds the price of a run by this text.
 constexpr const char* kEnergyRowText = "闯关扣除体力";
 
 void checkSettings(FaultReport& report) {
     using enum CommonId;
-    const auto value = [](CommonId id) { return CfgCommon::number(id); };
+    // What the game reads as a whole number is compared as the number that it reads.
+    const auto whole = [](CommonId id) { return std::int64_t(CfgCommon::whole(id)); };
     const auto require = [&](CommonId id, bool holds, std::string_view what) {
         report.require(holds, placeOf(CfgCommon::byId(int(id))), "{}", what);
     };
-    require(UltimateFullCharge, value(UltimateFullCharge) <= kUltimateCost, "the ultimate would not empty its meter");
-    require(ConsumePower, value(ConsumePower) == std::trunc(value(ConsumePower)), "energy comes in whole points");
     for (const CfgCommon& row : CfgCommon::rows())
         report.require((row.content == kEnergyRowText) == (CommonId(row.id) == ConsumePower), placeOf(row),
                        "row 7, and no other, has the content {}", kEnergyRowText);
-    require(StrengthenAdd, value(StrengthenAdd) > 1 && value(StrengthenAdd) < kSteepestStrengthening,
-            "must be a factor a little above 1");
-    require(IdleRewardCapSeconds, value(IdleRewardCapSeconds) == kIdleSeconds, "must be 12 hours, in seconds");
-    require(AdTimeUp, value(AdTimeUp) >= value(Look_AD_CD_ID), "the longest wait is below the first");
-    require(ConsumePower, value(ConsumePower) <= value(PowerLimit), "a run would cost more energy than the cap");
-    require(SkillBaseWeight, value(SkillBaseWeight) > (Ability::kTopLevel - 2) * value(SkillWeightPerLevel),
-            "a skill would lose all its weight before its top level");
+    require(AdTimeUp, whole(AdTimeUp) >= whole(Look_AD_CD_ID), "the longest wait is below the first");
+    require(ConsumePower, whole(ConsumePower) <= whole(PowerLimit), "a run would cost more energy than the cap");
+    // The weight too: row 32 at 0.5 is 0, and with row 33 at 0 no skill is ever drawn.
+    require(SkillBaseWeight, whole(SkillBaseWeight) > (Ability::kTopLevel - 2) * whole(SkillWeightPerLevel),
+            "a skill would lose all its weight before its top level, and the pick of a run could offer none");
 }
 
 }  // namespace

@@ -38,8 +38,7 @@ void checkPieces(FaultReport& report) {
 void checkDrop(FaultReport& report, const CfgEquipmentDrop& drop) {
     const std::array weights = {drop.weight_commom, drop.weight_superior, drop.weight_excellent,
                                 drop.weight_epic,   drop.weight_legend,   drop.weight_divine};
-    report.require(std::ranges::min(weights) >= 0 && std::ranges::max(weights) > 0, placeOf(drop),
-                   "needs a positive weight, and no negative one");
+    report.require(std::ranges::max(weights) > 0, placeOf(drop), "needs a positive weight");
     for (int quality = 1; quality <= std::ssize(weights); ++quality) {
         const bool canCome = weights[quality - 1] > 0 || EquipmentQuality(quality) >= EquipmentQuality::Legend;
         const bool exists = CfgEquipments::findIf([&](const CfgEquipments& row) {
@@ -54,15 +53,9 @@ void checkDrops(FaultReport& report) {
         checkDrop(report, drop);
 }
 
-void checkAdditions(FaultReport& report) {
-    for (const CfgEquipmentAddition& addition : CfgEquipmentAddition::rows())
-        report.require(addition.weight > 0, placeOf(addition), "the weight must be positive");
-}
-
 void checkStrengthening(FaultReport& report) {
     for (const CfgEquipmentEnhance& row : CfgEquipmentEnhance::rows())
-        report.require(row.enhanceLevel == row.id && row.scrollConsume >= 1, placeOf(row),
-                       "the level must equal the id, and cost at least one scroll");
+        report.require(row.enhanceLevel == row.id, placeOf(row), "the level must equal the id");
 }
 
 void checkTutorialPrice(FaultReport& report) {
@@ -85,7 +78,6 @@ void checkEquipmentRules(FaultReport& report) {
     report.judge(placeOf<CfgEquipments>(), checkGift);
     report.judge(placeOf<CfgEquipments>(), checkPieces);
     report.judge(placeOf<CfgEquipmentDrop>(), checkDrops);
-    report.judge(placeOf<CfgEquipmentAddition>(), checkAdditions);
     report.judge(placeOf<CfgEquipmentEnhance>(), checkStrengthening);
 }
 

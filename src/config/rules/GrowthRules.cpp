@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 
 #include "config/NamedRows.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr std::size_t kMostStars = 5;
 constexpr int kTalentsPerStorey = 6, kMostLevels = CfgTalent::kLevels;
 
 void checkCharacters(FaultReport& report) {
@@ -34,35 +34,29 @@ void checkHero(FaultReport& report) {
     report.require(hero.view > hero.range, placeOf(hero), "the view must exceed the range");
 }
 
-void checkStars(FaultReport& report) {
-    for (const CfgStarUp& row : CfgStarUp::rows())
-        report.require(row.piece.size() == kMostStars && row.star.size() > kMostStars, placeOf(row),
-                       "needs five prices and six bonuses");
-}
-
-/// `top` is the highest value of its kind in the storeys below.
-void checkTalent(FaultReport& report, const CfgTalent& talent, float& top) {
+/// `top` is the highest value of its kind in the storeys below, if there is one.
+void checkTalent(FaultReport& report, const CfgTalent& talent, std::optional<float>& top) {
     const auto kind = TalentKind(talent.effect_type);
     const std::string place = placeOf(talent);
     report.require(talent.tier == (talent.id - 1) / kTalentsPerStorey + 1, place, "a storey has six talents in a row");
     report.require(kind >= TalentKind::Attack && kind <= TalentKind::StartSkill &&
                        kind != TalentKind::CloseCombatHarm && kind != TalentKind::RemoteHarm,
                    place, "kind {} has no effect", talent.effect_type);
-    report.require(talent.max_level >= 1 && talent.max_level <= kMostLevels, place, "max_level is from 1 to {}",
-                   kMostLevels);
-    for (int level = 1; level <= std::min(talent.max_level, kMostLevels); ++level)
+    // Its first level may gain nothing (0): each level after it gains on the one before, as the upgrade pays for.
+    for (int level = 2; level <= std::min(talent.max_level, kMostLevels); ++level)
         report.require(talent.valueAt(level) > talent.valueAt(level - 1), place, "level {} gains nothing", level);
 
     if (kind >= TalentKind::Crit && kind <= TalentKind::StrengthenDiscount) {
-        report.require(talent.valueAt(1) > top, place, "its first level must exceed {}, which it replaces", top);
+        if (top)
+            report.require(talent.valueAt(1) > *top, place, "its first level must exceed {}, which it replaces", *top);
         top = talent.valueAt(talent.max_level);
-        report.require(top < 1, place, "its values are fractions below 1");
+        report.require(*top < 1, place, "its values are fractions below 1");
     }
 }
 
 void checkTalents(FaultReport& report) {
     report.require(CfgTalent::rows().size() % kTalentsPerStorey == 0, placeOf<CfgTalent>(), "the last storey is short");
-    std::map<int, float> topOfKind;
+    std::map<int, std::optional<float>> topOfKind;
     std::set<std::pair<int, int>> kindsByStorey;
     for (const CfgTalent& talent : CfgTalent::rows()) {
         checkTalent(report, talent, topOfKind[talent.effect_type]);
@@ -80,11 +74,24 @@ bool closesAChapter(int levelId) {
     return CfgLevel::find(levelId) && (!next || next->level_id == 1);
 }
 
+/// The id of the last level of the chapter that holds `levelId`, or of the last chapter if none does.
+int lastLevelOfItsChapter(int levelId) {
+    const CfgLevel* level = CfgLevel::find(levelId);
+    int last = 0;
+    for (const CfgLevel& row : CfgLevel::rows())
+        if (!level || row.chapter_id == level->chapter_id)
+            last = row.id;
+    return last;
+}
+
 void checkStoreys(FaultReport& report) {
     for (const CfgTalentUpgrade& storey : CfgTalentUpgrade::rows()) {
         report.require(storey.tier != 1 || storey.consume <= StartingGoods::kGiftBooks, placeOf(storey),
                        "the tutorial's books must pay for the first talent");
-        report.require(closesAChapter(storey.levelid), placeOf(storey), "levelid is not the last level of a chapter");
+        report.require(closesAChapter(storey.levelid), placeOf(storey),
+                       "levelid {} is not the last level of a chapter, after which the next storey opens: the last "
+                       "level of its chapter is {}",
+                       storey.levelid, lastLevelOfItsChapter(storey.levelid));
     }
 }
 
@@ -92,7 +99,6 @@ void checkStoreys(FaultReport& report) {
 
 void checkGrowthRules(FaultReport& report) {
     report.judge(placeOf<CfgCharacters>(), checkCharacters);
-    report.judge(placeOf<CfgStarUp>(), checkStars);
     report.judge(placeOf<CfgTalent>(), checkTalents);
 }
 

@@ -82,7 +82,6 @@ void checkLevel(FaultReport& report, const CfgLevel& level) {
 /// A run's waves grow up to a boss, and its monsters to the chapter.
 void checkLevelCourse(FaultReport& report, const CfgLevel& level) {
     const CfgLevel* after = level.id < Saturated::kMost ? CfgLevel::find(level.id + 1) : nullptr;
-    report.require(level.life_up > 0 && level.att_up > 0, placeOf(level), "life_up and att_up are above 0");
     const std::vector<int>& waves = level.monster_list;
     report.require(std::none_of(waves.begin(), waves.end() - 1, isBossWave), placeOf(level), "a boss wave comes last");
     if (!after || after->chapter_id != level.chapter_id)

@@ -20,7 +20,6 @@ constexpr const char* kBareHandModel = "houzi_tushou";
 
 void checkMonsters(FaultReport& report) {
     for (const CfgMonsters& row : CfgMonsters::rows()) {
-        report.require(row.unit_type >= 2 && row.unit_type <= 4, placeOf(row), "unit_type is 2, 3 or 4");
         if (std::ranges::count(NamedRows::kBareHandMonkeys, row.id))
             report.require(row.model.starts_with(kBareHandModel), placeOf(row) + R"(, column "model")",
                            "{} does not start with {}, but the level takes this row for a bare-hand monkey", row.model,

@@ -249,16 +249,6 @@ Rule namesTable(Column<Row, std::string> column) {
     };
 }
 
-/// A count of what another column names.
-template <class Row>
-Rule positive(Column<Row, int> column) {
-    return [=](FaultReport& report) {
-        forEachRow<Row>(report, [&](const Row& row) {
-            report.require(row.*column.field > 0, column.placeIn(row), "must be above 0, not {}", row.*column.field);
-        });
-    };
-}
-
 /// A tutorial step that chains to no other.
 constexpr int kNoNextStep = 0;
 
@@ -268,7 +258,6 @@ const std::vector<Rule>& references() {
         // What the player is given
         namesByKind(COLUMN(CfgCheckIn, rewarditem), COLUMN(CfgCheckIn, rewardtype),
                     {{"1", to<CfgItems>}, {"2", to<CfgCharacters>}, {"3", to<CfgEquipments>}}),
-        positive(COLUMN(CfgCheckIn, num)),
         namesWithCount(COLUMN(CfgChapterReward, characterpiece), to<CfgItems>),
         namesWithCount(COLUMN(CfgChapterReward, item), to<CfgItems>),
         // The award track waits on each award in turn, so one for a level that its chapter lacks stops it for good.

@@ -18,8 +18,6 @@ namespace {
 constexpr std::array kQuestTypes = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14, 15};
 constexpr std::array kAchievementTypes = {1, 3, 6, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 19, 20, 21};
 
-constexpr std::size_t kMonsterKinds = 3;  // ordinary, elite, boss
-
 void checkItems(FaultReport& report) {
     std::set<std::string> icons;
     for (const CfgItems& item : CfgItems::rows())
@@ -33,7 +31,7 @@ void checkQuests(FaultReport& report) {
     for (const CfgQuest& quest : CfgQuest::rows()) {
         report.require(std::ranges::count(kQuestTypes, quest.type), placeOf(quest), "nothing counts this type");
         report.require(types.insert(quest.type).second, placeOf(quest), "only the first quest of a type is counted");
-        report.require(quest.times > 0 && quest.coinreward > 0, placeOf(quest), "needs a goal, and must pay gold");
+        report.require(quest.coinreward > 0, placeOf(quest), "must pay gold");
         activity += quest.activereward;
     }
     report.require(activity >= kActivityChests.back().points, placeOf<CfgQuest>(),
@@ -43,8 +41,7 @@ void checkQuests(FaultReport& report) {
 void checkAchievements(FaultReport& report) {
     for (const CfgAchieve& row : CfgAchieve::rows()) {
         report.require(std::ranges::count(kAchievementTypes, row.type), placeOf(row), "nothing counts this type");
-        report.require(row.times > 0 && (row.coinreward > 0) != (row.yureward > 0), placeOf(row),
-                       "needs a goal, and must pay either gold or diamonds");
+        report.require((row.coinreward > 0) != (row.yureward > 0), placeOf(row), "must pay either gold or diamonds");
     }
 }
 
@@ -104,15 +101,6 @@ void checkChapters(FaultReport& report) {
     }
 }
 
-void checkChapterDrops(FaultReport& report) {
-    for (const CfgLevelReward& row : CfgLevelReward::rows()) {
-        for (const std::size_t size :
-             {row.equip_chance.size(), row.coin_chance.size(), row.scroll_chance.size(), row.book_chance.size(),
-              row.cion_drop.size(), row.scroll_drop.size(), row.book_drop.size()})
-            report.require(size == kMonsterKinds, placeOf(row), "each list has an ordinary, an elite and a boss value");
-    }
-}
-
 }  // namespace
 
 void checkRewardRules(FaultReport& report) {
@@ -120,7 +108,6 @@ void checkRewardRules(FaultReport& report) {
     report.judge(placeOf<CfgCheckIn>(), checkSignIn);
     report.judge(placeOf<CfgChapterReward>(), checkChapterAwards);
     report.judge(placeOf<CfgLevelReward>(), checkChapters);
-    report.judge(placeOf<CfgLevelReward>(), checkChapterDrops);
 }
 
 void checkRewardDesign(FaultReport& report) {

@@ -7,7 +7,7 @@
 // That the tables can be read together at all.
 void checkNamedRows(FaultReport& report);
 void checkIdsInOrder(FaultReport& report);
-/// Every value column within its range (Ranges.cpp).
+/// Every value column within the bound that its declaration gives (ColumnRules.cpp).
 void checkValueRanges(FaultReport& report);
 
 // What their values have to be for the game to work as it should.

@@ -16,7 +16,6 @@ void checkSteps(FaultReport& report) {
     for (const CfgZGuideMask& step : CfgZGuideMask::rows()) {
         const int chained = step.id < Saturated::kMost && isShownEarly(step.id + 1) ? step.id + 1 : 0;
         report.require(step.nextid == chained, placeOf(step), "nextid must be {}", chained);
-        report.require(step.islight == 0 || step.islight == 1, placeOf(step), "islight must be 0 or 1");
     }
 }
 
