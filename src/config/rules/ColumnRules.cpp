@@ -57,8 +57,7 @@ constexpr double kIdleSeconds = 12 * 60 * 60;
 constexpr double kSteepestStrengthening = 1.2;
 constexpr int kBossType = 4, kCommonType = 2;
 constexpr std::size_t kMostStars = 5;
-constexpr std::size_t kMonsterKinds =
-    3;  ///< ordinary, elite, boss  ///< the ranks of a monster: 2 ordinary, 3 elite, 4 boss
+constexpr std::size_t kMonsterKinds = 3;  ///< the ranks of a monster: ordinary, elite and boss
 
 constexpr double kNoLimit = std::numeric_limits<double>::infinity();
 /// What an int holds: a whole setting is read within it, and an int column cannot pass it.
