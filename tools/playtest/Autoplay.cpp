@@ -1,6 +1,7 @@
 #include "playtest/Autoplay.h"
 
 #include <map>
+#include <optional>
 
 #include "combat/army/ArmyItem.h"
 #include "combat/hero/TufkaItem.h"
@@ -187,17 +188,40 @@ private:
             ++tally.ultimates;
     }
 
-    // A tap also takes the hero to his foe, so it has to wait while that would end on a warning.
+    // Where a tap from `from` would take the hero: to his foe, as far as sword's reach.
+    static Vec3 approachEnd(Vec3 from, Vec3 foe) {
+        return moveToward(from, foe, std::clamp(glm::distance(from, foe) - kSwordLength, 0.0f, kDashLength));
+    }
+
+    // A tap also takes the hero to his foe, so while that would end on a warning he goes round it to a flank from
+    // which it would not, as a player does to a monster held in its wind-up; with no such flank he waits.
     void attack() {
         const Vec3 foe = nearestMonster().position();
-        const float gap = std::clamp(glm::distance(hero().position(), foe) - kSwordLength, 0.0f, kDashLength);
-        if (danger.threatens(moveToward(hero().position(), foe, gap))) {
+        if (!danger.threatens(approachEnd(hero().position(), foe))) {
+            ++tally.taps;
+            player.tap(kThumb);
+            player.wait(kBetweenTaps);
+        } else if (const std::optional<Vec3> flank = safeFlank(foe)) {
+            flick(*flank);
+        } else {
             player.wait(kGlanceSeconds);
-            return;
         }
-        ++tally.taps;
-        player.tap(kThumb);
-        player.wait(kBetweenTaps);
+    }
+
+    // The roll that ends on safe ground from which a tap would reach the foe safely, the nearest to him.
+    std::optional<Vec3> safeFlank(Vec3 foe) const {
+        std::optional<Vec3> best;
+        float leastGap = std::numeric_limits<float>::max();
+        for (int route = 0; route < kEscapeRoutes; ++route) {
+            const Vec3 direction = fromYaw(360.0f * float(route) / kEscapeRoutes) * kForward;
+            const Vec3 end = hero().position() + direction * hero().CalRayDistance(direction, kRollLength, 0);
+            if (const float gap = glm::distance(end, foe);
+                gap < leastGap && !danger.threatens(end) && !danger.threatens(approachEnd(end, foe))) {
+                leastGap = gap;
+                best = direction;
+            }
+        }
+        return best;
     }
 
     // Not `GetNearAmry`, which draws from the game's random numbers.
