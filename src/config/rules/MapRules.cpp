@@ -118,14 +118,17 @@ void checkChapter(FaultReport& report, const CfgLevel& first) {
         if (node.chapter_id != first.chapter_id || place == places->end())
             continue;
         const std::optional<std::string> gate = builtGate(place->second);
+        // Once a place is taken for what it is not built as, every level after it is numbered off by one: the first
+        // is the fault, and the rest follow from it.
         if (node.scene_type != kLevelScene) {
-            report.require(
-                !gate, column.placeIn(node),
-                "{} makes {} a passage, but the map {} builds it as a level, with the gate {}: the levels are "
-                "numbered by the places that are levels, so each level from there on would be played in a "
-                "place built for another, with no gate of its number",
-                node.scene_type, node.node_name, first.map_node, gate.value_or(""));
-            continue;
+            if (report.require(
+                    !gate, column.placeIn(node),
+                    "{} makes {} a passage, but the map {} builds it as a level, with the gate {}: the levels are "
+                    "numbered by the places that are levels, so each level from there on would be played in a "
+                    "place built for another, with no gate of its number",
+                    node.scene_type, node.node_name, first.map_node, gate.value_or("")))
+                continue;
+            return;
         }
         const std::string wanted = gateOf(++levels);
         if (!report.require(place->second.contains(wanted), column.placeIn(node),
@@ -133,7 +136,7 @@ void checkChapter(FaultReport& report, const CfgLevel& first) {
                             "could never leave the level",
                             node.scene_type, node.node_name, levels, first.chapter_id, first.map_node, wanted,
                             gate ? fmt::format(" (it is built as a level with {})", *gate) : " (it is a passage)"))
-            continue;
+            return;
         for (const char* need : kLevelNeeds)
             report.require(place->second.contains(need), column.placeIn(node),
                            "{} makes {} a level, but the map {} gives it no {}, which its fight takes", node.scene_type,
