@@ -188,7 +188,8 @@ const Range kRanges[] = {
     {{"CfgLevel", 1, "monster_elite_range"},
      {"0|2", "500|2"},
      {{"-1|2", "-1 is below 0"}, {"501|2", "501 is above 500, the most"}}},
-    {{"CfgLevelInfo", 1, "scene_type"}, {"1", "2"}, {{"0", "0 is below 1"}, {"3", "3 is above 2, the most"}}},
+    // A passage (2) in the place that the shipped map builds as the first level is the map rules' to tell.
+    {{"CfgLevelInfo", 1, "scene_type"}, {"1"}, {{"0", "0 is below 1"}, {"3", "3 is above 2, the most"}}},
     {{"CfgLevel", 1, "life_up"}, {"0.01", "6667", "3e+38"}, {{"0", "0 must be above 0"}}},
     {{"CfgLevel", 1, "att_up"}, {"0", "1000000"}, {{"-0.1", "-0.1 is below 0"}}},
     {{"CfgMonsterPool", 1, "num_common"}, {"-1", "10"}, {{"-2", "-2 is below -1"}, {"11", "11 is above 10, the most"}}},

@@ -366,6 +366,16 @@ TEST_F(TableRulesTest, WhatPlayReadsOfEveryChapterThatTheCampaignHasIsRefusedAtS
           "angle other than 120, for which it has \"hintObj1\""},
          Who::Game},
         {{{"CfgSkillSectorhit", 204, "hit_angle", "100"}, ""}, Who::Neither},
+        // The levels are numbered by the places that the map nodes' rows call levels, and each ends at its gate.
+        {{{"CfgLevelInfo", 2, "scene_type", "1"},
+          "CfgLevelInfo.csv: id 2, column \"scene_type\": 1 makes Lv2 level 2 of chapter 1, but the map Chapter1 "
+          "builds no gate Trig_Exit_2 there (it is a passage): the hero could never leave the level"},
+         Who::Game},
+        {{{"CfgLevelInfo", 12, "scene_type", "2"},
+          "CfgLevelInfo.csv: id 12, column \"scene_type\": 2 makes Lv3 a passage, but the map Chapter2 builds it as "
+          "a level, with the gate Trig_Exit_2: the levels are numbered by the places that are levels, so each level "
+          "from there on would be played in a place built for another, with no gate of its number"},
+         Who::Game},
         // The crowd is kept at row 1's range: the row at fault is row 1 where it outreaches many, else the shorter one.
         {{{"CfgMonsters", 1, "range", "12"},
           "CfgMonsters.csv: id 1, column \"range\": 12 keeps the crowd off the hero beyond the reach of ids 2, 4, 7, "

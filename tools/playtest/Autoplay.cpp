@@ -1,6 +1,7 @@
 #include "playtest/Autoplay.h"
 
 #include <map>
+#include <optional>
 
 #include "combat/army/ArmyItem.h"
 #include "combat/hero/TufkaItem.h"
@@ -33,15 +34,17 @@ struct Tally {
 };
 
 /// What changes while a fight is going somewhere: a level on, a kill, a monster come or gone, life falling on either
-/// side, or the monsters walking in to the hero.
+/// side, the monsters walking in to the hero, or the hero walking on to the next level.
 struct Progress {
     int level = 0, kills = 0, heroLife = 0;
     size_t monsters = 0;
     std::int64_t monstersLife = 0;
     float nearest = std::numeric_limits<float>::max();  ///< how far the nearest monster is from the hero
+    std::optional<Vec3> onHisWay;                       ///< where the hero is while he is taken to the next level
 };
 
-/// How much nearer the monsters have to come for their walk to count, so that a jostle in place does not.
+/// How much nearer the monsters have to come, or how far the hero has to walk on, for a walk to count, so that a
+/// jostle in place does not.
 constexpr float kNearer = 1;
 
 class Autoplayer {
@@ -105,6 +108,8 @@ private:
 
     Progress progressNow() const {
         Progress now{fight->curLevel, fight->curKillMonsCt, hero().GetCurHp(), fight->monsters().size()};
+        if (fight->isGoNexting)
+            now.onHisWay = hero().position();
         for (const ArmyItem* monster : fight->monsters()) {
             now.monstersLife += monster->GetCurHp();
             now.nearest = std::min(now.nearest, glm::distance(monster->position(), hero().position()));
@@ -119,15 +124,21 @@ private:
         const Progress before = std::exchange(progress, now);
         const bool moved = now.level != before.level || now.kills != before.kills || now.monsters != before.monsters ||
                            now.heroLife < before.heroLife || now.monstersLife < before.monstersLife ||
-                           now.nearest < nearestSince - kNearer;
+                           now.nearest < nearestSince - kNearer || walkedOn(now.onHisWay);
         noteBlows();
         if (moved) {
             lastProgressAt = GameTime::get().realNow();
             nearestSince = now.nearest;
+            walkedFrom = now.onHisWay;
         } else if (const Vec3 at = hero().position(); GameTime::get().realNow() - lastProgressAt > kPatienceSeconds) {
             throw Failure(fmt::format("stuck in level {} with {} monsters; the hero is at {:.1f} {:.1f} {:.1f}",
                                       now.level, fight->armyItems.size(), at.x, at.y, at.z));
         }
+    }
+
+    // However slowly he is taken on to the next level, he gets there.
+    bool walkedOn(const std::optional<Vec3>& at) const {
+        return at && (!walkedFrom || glm::distance(*at, *walkedFrom) > kNearer);
     }
 
     bool tapIfVisible(std::string_view path) {
@@ -187,17 +198,40 @@ private:
             ++tally.ultimates;
     }
 
-    // A tap also takes the hero to his foe, so it has to wait while that would end on a warning.
+    // Where a tap from `from` would take the hero: to his foe, as far as sword's reach.
+    static Vec3 approachEnd(Vec3 from, Vec3 foe) {
+        return moveToward(from, foe, std::clamp(glm::distance(from, foe) - kSwordLength, 0.0f, kDashLength));
+    }
+
+    // A tap also takes the hero to his foe, so while that would end on a warning he goes round it to a flank from
+    // which it would not, as a player does to a monster held in its wind-up; with no such flank he waits.
     void attack() {
         const Vec3 foe = nearestMonster().position();
-        const float gap = std::clamp(glm::distance(hero().position(), foe) - kSwordLength, 0.0f, kDashLength);
-        if (danger.threatens(moveToward(hero().position(), foe, gap))) {
+        if (!danger.threatens(approachEnd(hero().position(), foe))) {
+            ++tally.taps;
+            player.tap(kThumb);
+            player.wait(kBetweenTaps);
+        } else if (const std::optional<Vec3> flank = safeFlank(foe)) {
+            flick(*flank);
+        } else {
             player.wait(kGlanceSeconds);
-            return;
         }
-        ++tally.taps;
-        player.tap(kThumb);
-        player.wait(kBetweenTaps);
+    }
+
+    // The roll that ends on safe ground from which a tap would reach the foe safely, the nearest to him.
+    std::optional<Vec3> safeFlank(Vec3 foe) const {
+        std::optional<Vec3> best;
+        float leastGap = std::numeric_limits<float>::max();
+        for (int route = 0; route < kEscapeRoutes; ++route) {
+            const Vec3 direction = fromYaw(360.0f * float(route) / kEscapeRoutes) * kForward;
+            const Vec3 end = hero().position() + direction * hero().CalRayDistance(direction, kRollLength, 0);
+            if (const float gap = glm::distance(end, foe);
+                gap < leastGap && !danger.threatens(end) && !danger.threatens(approachEnd(end, foe))) {
+                leastGap = gap;
+                best = direction;
+            }
+        }
+        return best;
     }
 
     // Not `GetNearAmry`, which draws from the game's random numbers.
@@ -213,6 +247,7 @@ private:
     Progress progress;
     std::map<const ArmyItem*, int> monstersLife;             ///< by monster, as last seen
     float nearestSince = std::numeric_limits<float>::max();  ///< the nearest monster when the fight last moved
+    std::optional<Vec3> walkedFrom;                          ///< where the hero was on his way when it last moved
     double lastProgressAt = 0;
     double startedAt;
     int killsAtStart, levelAtStart, heroHp;

@@ -19,6 +19,8 @@ void checkMonsterRules(FaultReport& report);
 /// Every sweep finds the warning for its angle on the model of each monster that learns it (WarningRules.cpp).
 void checkSweepWarnings(FaultReport& report);
 void checkLevelRules(FaultReport& report);
+/// Each place that the map nodes' rows call a level is built as that level (MapRules.cpp).
+void checkMapPlaces(FaultReport& report);
 void checkAbilityRules(FaultReport& report);
 void checkBuffRules(FaultReport& report);
 void checkTutorialRules(FaultReport& report);

@@ -35,7 +35,11 @@ constexpr RuleTopic kTopics[] = {
          checkMonsterDesign(report);
          checkSkillDesign(report);
      }},
-    {"levels", checkLevelRules,
+    {"levels",
+     [](FaultReport& report) {
+         checkLevelRules(report);
+         checkMapPlaces(report);
+     },
      [](FaultReport& report) {
          checkLevelDesign(report);
          checkCampaignReferences(report);
