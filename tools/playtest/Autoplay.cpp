@@ -25,6 +25,9 @@ constexpr double kPatienceSeconds = 45;
 
 constexpr float kRollLength = 14, kSwordLength = 7, kDashLength = 18;
 constexpr int kEscapeRoutes = 16;
+/// Rolls to a flank after which no monster loses life: a foe whose warning goes with him, as a pinwheel's does, has
+/// no flank to strike him from, and then the hero waits for him at the warning's edge instead.
+constexpr int kMostFruitlessFlanks = 1;
 
 /// What the finger did and what each side took, so that the log tells a real fight from a walk-over, and a long one
 /// from one that is stuck.
@@ -126,6 +129,8 @@ private:
                            now.heroLife < before.heroLife || now.monstersLife < before.monstersLife ||
                            now.nearest < nearestSince - kNearer || walkedOn(now.onHisWay);
         noteBlows();
+        if (now.monstersLife < before.monstersLife)
+            fruitlessFlanks = 0;
         if (moved) {
             lastProgressAt = GameTime::get().realNow();
             nearestSince = now.nearest;
@@ -211,7 +216,9 @@ private:
             ++tally.taps;
             player.tap(kThumb);
             player.wait(kBetweenTaps);
-        } else if (const std::optional<Vec3> flank = safeFlank(foe)) {
+        } else if (const std::optional<Vec3> flank =
+                       fruitlessFlanks < kMostFruitlessFlanks ? safeFlank(foe) : std::nullopt) {
+            ++fruitlessFlanks;
             flick(*flank);
         } else {
             player.wait(kGlanceSeconds);
@@ -248,6 +255,7 @@ private:
     std::map<const ArmyItem*, int> monstersLife;             ///< by monster, as last seen
     float nearestSince = std::numeric_limits<float>::max();  ///< the nearest monster when the fight last moved
     std::optional<Vec3> walkedFrom;                          ///< where the hero was on his way when it last moved
+    int fruitlessFlanks = 0;                                 ///< rolls to a flank since a monster last lost life
     double lastProgressAt = 0;
     double startedAt;
     int killsAtStart, levelAtStart, heroHp;
